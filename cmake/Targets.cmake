@@ -1,0 +1,42 @@
+# What every target of the game, as opposed to the content generator, is built with.
+add_library(tavrenn_settings INTERFACE)
+target_include_directories(tavrenn_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+if(TAVRENN_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    target_compile_options(tavrenn_settings INTERFACE ${sanitizers})
+    target_compile_definitions(tavrenn_settings INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(tavrenn_settings INTERFACE ${sanitizers})
+endif()
+
+add_custom_target(layering
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh
+    COMMENT "Checking the layering")
+
+# The sources below the folders, apart from a program's main.cpp.
+function(tavrenn_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
+    if(NOT sources)
+        set(sources ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(tavrenn_library name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    tavrenn_sources(sources ${arg_FOLDERS})
+    add_library(tavrenn_${name} STATIC ${sources})
+    target_link_libraries(tavrenn_${name} PUBLIC tavrenn_settings ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    add_dependencies(tavrenn_${name} layering)
+endfunction()
+
+function(tavrenn_program name)
+    cmake_parse_arguments(arg "" "FOLDER" "LINKS" ${ARGN})
+    file(GLOB main CONFIGURE_DEPENDS ${arg_FOLDER}/main.cpp)
+    if(main)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${arg_LINKS})
+        add_dependencies(${name} content)
+    endif()
+endfunction()
