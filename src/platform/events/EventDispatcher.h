@@ -36,6 +36,7 @@ public:
             callHandler(owner, handler, eventAs<E>(event));
         };
         addListener(type, *owner, identify(handler), options, call);
+        onListenerAdded(type);
     }
 
     template <class Handler>
@@ -68,6 +69,9 @@ public:
 protected:
     /// The next object that events capture through and bubble to.
     virtual EventDispatcher* eventParent() const { return nullptr; }
+
+    /// Runs after every `addEventListener`, for instance to repeat a "ready" to a latecomer.
+    virtual void onListenerAdded(EventName /*type*/) {}
 
 private:
     struct Listener;
