@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace tavrenn {
+
+/// Shows a picture with its top left corner at the origin. Its whole rectangle takes hits.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(Ref<BitmapData> bitmapData = nullptr) : _bitmapData(std::move(bitmapData)) {}
+
+    const Ref<BitmapData>& bitmapData() const { return _bitmapData; }
+    void setBitmapData(const Ref<BitmapData>& bitmapData);
+
+    /// Whether a scaled picture is interpolated. On unless switched off.
+    bool smoothing() const { return _smoothing; }
+    void setSmoothing(bool smoothing);
+
+protected:
+    std::optional<Rect> measure() const override;
+    void paint(Painter& painter) override;
+
+private:
+    Ref<BitmapData> _bitmapData;
+    bool _smoothing = true;
+};
+
+} // namespace tavrenn
