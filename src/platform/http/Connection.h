@@ -3,6 +3,7 @@
 #include "platform/http/HttpRequest.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace tavrenn {
@@ -35,6 +36,9 @@ public:
 
 /// Reads the file of the content folder that a URL without a host names.
 std::unique_ptr<Connection> openContentFile(const std::string& url);
+
+/// Plays out the reply of a stand-in for a server, which is asked at the first advance.
+std::unique_ptr<Connection> openRoutedConnection(std::function<RoutedReply()> ask);
 
 /// Speaks HTTP over the network.
 std::unique_ptr<Connection> openNetworkConnection(const HttpRequest& request);

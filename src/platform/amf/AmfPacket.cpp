@@ -1,0 +1,74 @@
+#include "platform/amf/AmfPacket.h"
+
+#include "platform/amf/AmfMarkers.h"
+
+namespace tavrenn {
+namespace {
+
+constexpr std::uint32_t UNKNOWN_CONTENT_LENGTH = 0xFFFFFFFF;
+/// Each value has an allowance of memory to itself, so their number needs a bound too.
+constexpr std::size_t MAX_ENTRIES = 8;
+
+void writeBody(ByteWriter& out, const Value& value, AmfEncoding version) {
+    out.u32(UNKNOWN_CONTENT_LENGTH);
+    if (version == AmfEncoding::Amf3) {
+        out.u8(static_cast<std::uint8_t>(Amf0Marker::SwitchToAmf3));
+    }
+    writeAmf(out, value, version);
+}
+
+/// The length in front is often not given, so it is never relied on.
+Value readBody(ByteReader& in) {
+    in.u32();
+    return readAmf(in, AmfEncoding::Amf0);
+}
+
+std::size_t readCount(ByteReader& in) {
+    const std::size_t count = in.u16();
+    if (count > MAX_ENTRIES) {
+        throw AmfError("a packet has too many headers or messages");
+    }
+    return count;
+}
+
+} // namespace
+
+std::string encodePacket(const AMFPacket& packet) {
+    ByteWriter out;
+    out.u16(static_cast<std::uint16_t>(packet.version));
+    out.count16(packet.headers.size());
+    for (const AMFHeader& header : packet.headers) {
+        out.utf(header.name);
+        out.u8(header.mustUnderstand);
+        writeBody(out, header.data, packet.version);
+    }
+    out.count16(packet.messages.size());
+    for (const AMFMessage& message : packet.messages) {
+        out.utf(message.targetURI);
+        out.utf(message.responseURI);
+        writeBody(out, message.body, packet.version);
+    }
+    return out.written();
+}
+
+AMFPacket decodePacket(std::string_view bytes) {
+    ByteReader in(bytes);
+    AMFPacket packet;
+    const bool isAmf3 = in.u16() == static_cast<std::uint16_t>(AmfEncoding::Amf3);
+    packet.version = isAmf3 ? AmfEncoding::Amf3 : AmfEncoding::Amf0;
+    packet.headers.resize(readCount(in));
+    for (AMFHeader& header : packet.headers) {
+        header.name = in.utf();
+        header.mustUnderstand = in.u8() != 0;
+        header.data = readBody(in);
+    }
+    packet.messages.resize(readCount(in));
+    for (AMFMessage& message : packet.messages) {
+        message.targetURI = in.utf();
+        message.responseURI = in.utf();
+        message.body = readBody(in);
+    }
+    return packet;
+}
+
+} // namespace tavrenn
