@@ -1,0 +1,114 @@
+#pragma once
+
+/// The keys of the game settings (`AppConfig::game()`). Names only: there are no defaults, so an
+/// absent key reads as NaN or false.
+namespace tavrenn::GameConfigEnum {
+
+inline constexpr char AVATAR_SCALE[] = "AVATAR_SCALE";
+inline constexpr char COLLECTION_DRAWER_TRANSITION_OUT_DELAY_SECS[] =
+    "COLLECTION_DRAWER_TRANSITION_OUT_DELAY_SECS";
+inline constexpr char COLLECTION_LOOT_FLY_TO_TARGET_TIME_SECS[] =
+    "COLLECTION_LOOT_FLY_TO_TARGET_TIME_SECS";
+inline constexpr char BASE_IDLE_TIMEOUT[] = "BASE_IDLE_TIMEOUT";
+inline constexpr char IDLE_TIMEOUT_INCREMENT[] = "IDLE_TIMEOUT_INCREMENT";
+inline constexpr char MAX_IDLE_TIMEOUTS[] = "MAX_IDLE_TIMEOUTS";
+inline constexpr char FEMALE_DEFAULT_BODY[] = "FEMALE_DEFAULT_BODY";
+inline constexpr char FEMALE_DEFAULT_BOTTOM[] = "FEMALE_DEFAULT_BOTTOM";
+inline constexpr char FEMALE_DEFAULT_HAIR[] = "FEMALE_DEFAULT_HAIR";
+inline constexpr char FEMALE_DEFAULT_TOP[] = "FEMALE_DEFAULT_TOP";
+inline constexpr char MALE_DEFAULT_BODY[] = "MALE_DEFAULT_BODY";
+inline constexpr char MALE_DEFAULT_BOTTOM[] = "MALE_DEFAULT_BOTTOM";
+inline constexpr char MALE_DEFAULT_HAIR[] = "MALE_DEFAULT_HAIR";
+inline constexpr char MALE_DEFAULT_TOP[] = "MALE_DEFAULT_TOP";
+inline constexpr char GAME_TICK_INTERVAL_MILLIS[] = "GAME_TICK_INTERVAL_MILLIS";
+inline constexpr char SLOW_GAME_TICK_INTERVAL_MILLIS[] = "SLOW_GAME_TICK_INTERVAL_MILLIS";
+inline constexpr char HOME_TUTORIAL_CAMERA_POSITION[] = "HOME_TUTORIAL_CAMERA_POSITION";
+inline constexpr char JOB_COMPLETE_COLOR_SATURATION[] = "JOB_COMPLETE_COLOR_SATURATION";
+inline constexpr char JOB_DONT_TELEPORT_RADIUS[] = "JOB_DONT_TELEPORT_RADIUS";
+inline constexpr char JOB_FAIL_INVITE_POPUP_LIMIT[] = "JOB_FAIL_INVITE_POPUP_LIMIT";
+inline constexpr char JOB_REQUEST_TIMEOUT_SECS[] = "JOB_REQUEST_TIMEOUT_SECS";
+inline constexpr char JOB_RESPAWN_DELAY_SECS[] = "JOB_RESPAWN_DELAY_SECS";
+inline constexpr char JOB_RESULT_DURATION_SECONDS[] = "JOB_RESULT_DURATION_SECONDS";
+inline constexpr char JOB_RESULT_SCROLL_DISTANCE[] = "JOB_RESULT_SCROLL_DISTANCE";
+inline constexpr char JOB_TELEPORT_DISTANCE_FROM_TARGET[] = "JOB_TELEPORT_DISTANCE_FROM_TARGET";
+inline constexpr char LOOT_BOUNCE_DURATION_SECS[] = "LOOT_BOUNCE_DURATION_SECS";
+inline constexpr char LOOT_DROP_DELAY_MS[] = "LOOT_DROP_DELAY_MS";
+inline constexpr char LOOT_ICON_SCALE[] = "LOOT_ICON_SCALE";
+inline constexpr char LOOT_MAX_BOUNCE_HEIGHT[] = "LOOT_MAX_BOUNCE_HEIGHT";
+inline constexpr char LOOT_MAX_BOUNCE_WIDTH[] = "LOOT_MAX_BOUNCE_WIDTH";
+inline constexpr char LOOT_MIN_BOUNCE_HEIGHT[] = "LOOT_MIN_BOUNCE_HEIGHT";
+inline constexpr char LOOT_MIN_BOUNCE_WIDTH[] = "LOOT_MIN_BOUNCE_WIDTH";
+inline constexpr char LOOT_FLY_TO_TARGET_TIME_SECS[] = "LOOT_FLY_TO_TARGET_TIME_SECS";
+inline constexpr char LOOT_FADE_OUT_TIME_SECS[] = "LOOT_FADE_OUT_TIME_SECS";
+inline constexpr char LOOT_RESULT_SHOW_SCROLL_DISTANCE[] = "LOOT_RESULT_SHOW_SCROLL_DISTANCE";
+inline constexpr char LOOT_RESULT_SHOW_TIME_SECS[] = "LOOT_RESULT_SHOW_TIME_SECS";
+inline constexpr char LOOT_WINDOW_PROBABILITY[] = "LOOT_WINDOW_PROBABILITY";
+inline constexpr char MAP_OUTLINE_COLOR_HOMETOWN[] = "MAP_OUTLINE_COLOR_HOMETOWN";
+inline constexpr char MAP_OUTLINE_COLOR_NEIGHBOR[] = "MAP_OUTLINE_COLOR_NEIGHBOR";
+inline constexpr char MAP_OUTLINE_COLOR_RIVAL[] = "MAP_OUTLINE_COLOR_RIVAL";
+inline constexpr char MAP_OUTLINE_COLOR_NPC[] = "MAP_OUTLINE_COLOR_NPC";
+inline constexpr char MAP_OUTLINE_COLOR_ARENA[] = "MAP_OUTLINE_COLOR_ARENA";
+inline constexpr char MAP_OUTLINE_EAST_EXTENSION_LENGTH[] = "MAP_OUTLINE_EAST_EXTENSION_LENGTH";
+inline constexpr char MAP_OUTLINE_NORTH_EXTENSION_LENGTH[] = "MAP_OUTLINE_NORTH_EXTENSION_LENGTH";
+inline constexpr char MAP_OUTLINE_SOUTH_EXTENSION_LENGTH[] = "MAP_OUTLINE_SOUTH_EXTENSION_LENGTH";
+inline constexpr char MAP_OUTLINE_WEST_EXTENSION_LENGTH[] = "MAP_OUTLINE_WEST_EXTENSION_LENGTH";
+inline constexpr char MAP_OBJECT_OVERLAP_ALPHA[] = "MAP_OBJECT_OVERLAP_ALPHA";
+inline constexpr char MAP_OUTLINE_THICKNESS[] = "MAP_OUTLINE_THICKNESS";
+inline constexpr char MAP_ZOOM_DEFAULT_INDEX[] = "MAP_ZOOM_DEFAULT_INDEX";
+inline constexpr char MAP_ZOOM_LEVELS[] = "MAP_ZOOM_LEVELS";
+inline constexpr char NEWS_POLL_INTERVAL_SECS[] = "NEWS_POLL_INTERVAL_SECS";
+inline constexpr char OPTIONAL_POPUP_INTERVAL[] = "OPTIONAL_POPUP_INTERVAL";
+inline constexpr char BATCH_SERVER_SEND_INTERVAL_MILLIS[] = "BATCH_SERVER_SEND_INTERVAL_MILLIS";
+inline constexpr char NPC_RESPAWN_TIME_SECONDS[] = "NPC_RESPAWN_TIME_SECONDS";
+inline constexpr char NPC_WALK_SPEED[] = "NPC_WALK_SPEED";
+inline constexpr char PLAYER_WALK_SPEED[] = "PLAYER_WALK_SPEED";
+inline constexpr char CAR_SPEED[] = "CAR_SPEED";
+inline constexpr char SHOW_ADD_ENERGY_PERCENTAGE[] = "SHOW_ADD_ENERGY_PERCENTAGE";
+inline constexpr char DEFAULT_PLAYER_TERRAIN[] = "DEFAULT_PLAYER_TERRAIN";
+inline constexpr char TERRAIN_PLACEMENT_STEP_SIZE[] = "TERRAIN_PLACEMENT_STEP_SIZE";
+inline constexpr char VOLUME_MUSIC_LEVEL[] = "VOLUME_MUSIC_LEVEL";
+inline constexpr char PRE_VOLUME_MUSIC[] = "PRE_VOLUME_MUSIC";
+inline constexpr char VOLUME_SOUND_FX_LEVEL[] = "VOLUME_SOUND_FX_LEVEL";
+inline constexpr char INITIAL_VOLUME_MUSIC_LEVEL[] = "INITIAL_VOLUME_MUSIC_LEVEL";
+inline constexpr char INITIAL_VOLUME_SOUND_FX_LEVEL[] = "INITIAL_VOLUME_SOUND_FX_LEVEL";
+inline constexpr char MAX_GOALS_VISIBLE[] = "MAX_GOALS_VISIBLE";
+inline constexpr char HERO_SCALE[] = "HERO_SCALE";
+inline constexpr char POWER_TICK_TIME[] = "POWER_TICK_TIME";
+inline constexpr char ENERGY_REGENERATION_AMOUNT[] = "ENERGY_REGENERATION_AMOUNT";
+inline constexpr char ATTACK_DELAY_SECONDS[] = "ATTACK_DELAY_SECONDS";
+inline constexpr char PLAYER_ATTACK_DELAY_SECONDS[] = "PLAYER_ATTACK_DELAY_SECONDS";
+inline constexpr char PLAYER_BATTLE_HOLD_POINTS[] = "PLAYER_BATTLE_HOLD_POINTS";
+inline constexpr char AI_BATTLE_HOLD_POINTS[] = "AI_BATTLE_HOLD_POINTS";
+inline constexpr char PERFECT_CRITICAL_RATE[] = "PERFECT_CRITICAL_RATE";
+inline constexpr char NORMAL_CRITICAL_RATE[] = "NORMAL_CRITICAL_RATE";
+inline constexpr char BAD_CRITICAL_RATE[] = "BAD_CRITICAL_RATE";
+inline constexpr char PERFECT_HIT_RATE[] = "PERFECT_HIT_RATE";
+inline constexpr char NORMAL_HIT_RATE[] = "NORMAL_HIT_RATE";
+inline constexpr char BAD_HIT_RATE[] = "BAD_HIT_RATE";
+inline constexpr char PERFECT_HURT_TYPE[] = "PERFECT_HURT_TYPE";
+inline constexpr char NORMAL_HURT_TYPE[] = "NORMAL_HURT_TYPE";
+inline constexpr char BAD_HURT_TYPE[] = "BAD_HURT_TYPE";
+inline constexpr char SHOW_BATTLE_GRID[] = "SHOW_BATTLE_GRID";
+inline constexpr char SHOW_MAP_GRID[] = "SHOW_MAP_GRID";
+inline constexpr char PALYERSKILLPARAM[] = "PALYERSKILLPARAM";
+inline constexpr char DEFENCERSKILLPARAM[] = "DEFENCERSKILLPARAM";
+inline constexpr char BATTLERESULTPARAM[] = "BATTLERESULTPARAM";
+inline constexpr char ANIMATION_DELAY[] = "ANIMATION_DELAY";
+inline constexpr char BATTLE_PET_MIN_SCALE[] = "BATTLE_PET_MIN_SCALE";
+inline constexpr char BATTLE_PET_SCALE_RATION[] = "BATTLE_PET_SCALE_RATION";
+inline constexpr char EMBATTLING_PLAYER_HERO[] = "EMBATTLING_PLAYER_HERO";
+inline constexpr char EMBATTLING_ENEMY_HERO[] = "EMBATTLING_ENEMY_HERO";
+inline constexpr char EMBATTLING_FRIEND[] = "EMBATTLING_FRIEND";
+inline constexpr char EMBATTLING_PLAYER_1[] = "EMBATTLING_PLAYER_1";
+inline constexpr char EMBATTLING_PLAYER_2[] = "EMBATTLING_PLAYER_2";
+inline constexpr char EMBATTLING_PLAYER_3[] = "EMBATTLING_PLAYER_3";
+inline constexpr char EMBATTLING_PLAYER_4[] = "EMBATTLING_PLAYER_4";
+inline constexpr char EMBATTLING_PLAYER_5[] = "EMBATTLING_PLAYER_5";
+inline constexpr char EMBATTLING_ENEMY_1[] = "EMBATTLING_ENEMY_1";
+inline constexpr char EMBATTLING_ENEMY_2[] = "EMBATTLING_ENEMY_2";
+inline constexpr char EMBATTLING_ENEMY_3[] = "EMBATTLING_ENEMY_3";
+inline constexpr char EMBATTLING_ENEMY_4[] = "EMBATTLING_ENEMY_4";
+inline constexpr char EMBATTLING_ENEMY_5[] = "EMBATTLING_ENEMY_5";
+inline constexpr char BATTLE_RESULT_GEM_PRAM[] = "BATTLE_RESULT_GEM_PRAM";
+
+} // namespace tavrenn::GameConfigEnum
