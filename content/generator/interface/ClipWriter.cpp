@@ -73,6 +73,7 @@ void Symbol::addText(const std::string& name, PixelRect box, const TextStyle& st
     child.append_attribute("color") = hex(style.color).c_str();
     child.append_attribute("align") = style.align;
     child.append_attribute("wrap") = style.wraps;
+    child.append_attribute("leading") = style.wraps ? 6 : 0;
     if (style.outlined) {
         child.append_attribute("outline") = hex(palette::INK).c_str();
     }
