@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+
+namespace tavrenn {
+
+/// Answers a request that the server has refused: the client's picture of the player is then wrong,
+/// whatever the error code.
+class AmfErrorManager {
+public:
+    static AmfErrorManager& instance() { return single<AmfErrorManager>(); }
+
+    /// Shows the refresh dialog. Both its button and its cross close every window and reload the
+    /// home.
+    void showError() const;
+};
+
+} // namespace tavrenn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+#include "platform/display/Bitmap.h"
+
+#include <map>
+
+namespace tavrenn {
+
+/// Sets short numbers in drawn digits.
+class BitmapTextFactory {
+public:
+    /// The three sets of glyphs.
+    static constexpr char TYPE[] = "type";
+    static constexpr char TYPE1[] = "type1";
+    static constexpr char TYPE2[] = "type2";
+
+    BitmapTextFactory();
+    static BitmapTextFactory& instance() { return single<BitmapTextFactory>(); }
+
+    /// Throws for a set or a character that there is no picture of.
+    Ref<Bitmap> createTextBitmap(std::string_view text, std::string_view type) const;
+
+private:
+    struct GlyphSet {
+        Ref<BitmapData> sheet;
+        std::map<char, Rect> glyphs;
+        int numW = 0;
+        int numH = 0;
+    };
+
+    std::map<std::string, GlyphSet, std::less<>> _sets;
+};
+
+} // namespace tavrenn

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/view/popup/Popup.h"
+
+namespace tavrenn {
+
+class MovieClip;
+class TextField;
+
+/// A window built round a skin of the window library, whose named children are its controls.
+class GeneralPopup : public Popup {
+public:
+    static constexpr char DEFAULT_SKIN[] = "DefaultPopup";
+
+    /// A skin that the library lacks is replaced by the default one, so that the window can always
+    /// be seen and closed. A side of 0 is taken from the skin.
+    explicit GeneralPopup(std::string_view skinName = DEFAULT_SKIN, double width = 0,
+                          double height = 0, bool registersCloseButton = true);
+
+protected:
+    void init() override;
+    /// Makes the skin's "CloseButton" a button.
+    void registerCloseBtn();
+    /// The close button's action.
+    virtual void clickToClose();
+
+    /// The skin's "TitleText"; null when it has none.
+    Ref<TextField> titleText() const;
+    void setTitle(std::string_view title);
+    /// Puts the child over a picture of the skin, that far from its corner.
+    void addBitmapChild(const DisplayObject& picture, const Ref<DisplayObject>& child,
+                        Point offset = {});
+
+    Ref<MovieClip> _currentlyMC;
+
+private:
+    GeneralPopup(Ref<MovieClip> skin, double width, double height, bool registersCloseButton);
+
+    bool _registersCloseButton;
+};
+
+} // namespace tavrenn
