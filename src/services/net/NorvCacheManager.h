@@ -49,8 +49,9 @@ public:
     }
 };
 
-/// Keeps every payload until it is removed. Texts, XML trees and pictures go in and come out as
-/// copies, so that no holder can spoil the entry; sounds and libraries are shared.
+/// Keeps every payload until it is removed. Texts and XML trees go in and come out as copies.
+/// Every holder of a picture has a view of its own on the same pixels, so `clone` one before
+/// drawing on it. Sounds and libraries are shared.
 class NorvCacheManager : public INorvCacheManager {
 public:
     void add(const std::string& key, const LoadPayload& value) override;

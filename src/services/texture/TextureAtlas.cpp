@@ -1,0 +1,120 @@
+#include "services/texture/TextureAtlas.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/display/BitmapData.h"
+#include "platform/value/Convert.h"
+#include "platform/value/Strings.h"
+#include "services/config/ContentFile.h"
+
+namespace tavrenn {
+namespace {
+
+/// Reads and decodes a built-in file, saying so when either fails.
+template <class Decode>
+auto readBuiltIn(std::string_view path, Decode decode) {
+    const std::string file = builtInFile(path);
+    auto content = decode(readFile(file).value_or(""));
+    if (!content) {
+        logLine("Cannot read " + file);
+    }
+    return content;
+}
+
+FreameRect rectOf(const Xml& element) {
+    const auto pixels = [&](std::string_view attribute) {
+        return toInt(element.number(attribute));
+    };
+    return {.x = pixels("x"),
+            .y = pixels("y"),
+            .width = pixels("width"),
+            .height = pixels("height"),
+            .frameX = pixels("frameX"),
+            .frameY = pixels("frameY"),
+            .frameWidth = pixels("frameWidth"),
+            .frameHeight = pixels("frameHeight"),
+            .offx = pixels("offx"),
+            .offy = pixels("offy")};
+}
+
+/// Where the part of a frame that lies on the sheet belongs in the untrimmed frame.
+Point placeOf(const FreameRect& rect) {
+    return Point{1.0 * std::max(rect.x, 0), 1.0 * std::max(rect.y, 0)} -
+           rect.toRetange().topLeft() - Point{1.0 * rect.frameX, 1.0 * rect.frameY};
+}
+
+} // namespace
+
+TextureAtlas::TextureAtlas(const Xml& description, Ref<BitmapData> sheet)
+    : _sheet(sheet ? std::move(sheet) : make<BitmapData>(0, 0)) {
+    for (const Xml* element : description.childrenNamed("SubTexture")) {
+        _elements.emplace_back(element->attribute("name"), rectOf(*element));
+    }
+}
+
+TextureAtlas TextureAtlas::builtIn(std::string_view name) {
+    const std::string path = "atlas/" + std::string(name);
+    const auto description = readBuiltIn(path + ".xml", Xml::parse);
+    const auto sheet = builtInPicture(path + ".png");
+    return description && sheet ? TextureAtlas(*description, sheet) : TextureAtlas({}, nullptr);
+}
+
+TextureAtlas::ByName<std::vector<FreameRect>> TextureAtlas::rects(NameRule rule) const {
+    ByName<std::vector<FreameRect>> rects;
+    for (const auto& [name, rect] : _elements) {
+        rects[std::string(mapName(name, rule))].push_back(rect);
+    }
+    return rects;
+}
+
+TextureAtlas::ByName<Frames> TextureAtlas::frames(NameRule rule, MissingSize missingSize) const {
+    const bool fallsBack = missingSize == MissingSize::Trimmed;
+    ByName<Frames> lists;
+    for (const auto& [name, rects] : rects(rule)) {
+        std::vector<TextureStructure> list;
+        for (const FreameRect& rect : rects) {
+            const Point place = placeOf(rect);
+            const double width = fallsBack ? rect.untrimmedWidth() : rect.frameWidth;
+            const double height = fallsBack ? rect.untrimmedHeight() : rect.frameHeight;
+            list.push_back({_sheet->region(rect.toRetange()), place.x, place.y, width, height});
+        }
+        lists[name] = std::make_shared<std::vector<TextureStructure>>(std::move(list));
+    }
+    return lists;
+}
+
+TextureAtlas::ByName<Ref<BitmapData>> TextureAtlas::bitmaps(NameRule rule) const {
+    ByName<Ref<BitmapData>> bitmaps;
+    for (const auto& [name, rects] : rects(rule)) {
+        bitmaps[name] = untrimmed(*_sheet, rects.back());
+    }
+    return bitmaps;
+}
+
+std::string_view TextureAtlas::mapName(std::string_view name, NameRule rule) {
+    const bool endsInFirstSE = name.ends_with("SE") && name.find("SE") == name.size() - 2;
+    if (rule == NameRule::Whole ||
+        (rule == NameRule::Building && (endsInFirstSE || contains(name, "Wall")))) {
+        return name;
+    }
+    const auto suffix = name.rfind('_');
+    return name.substr(0, suffix == std::string_view::npos ? 0 : suffix);
+}
+
+Ref<BitmapData> TextureAtlas::untrimmed(const BitmapData& sheet, const FreameRect& rect) {
+    Ref<BitmapData> pixels = sheet.region(rect.toRetange());
+    const Point place = placeOf(rect);
+    if (place == Point{} && pixels->width() == rect.untrimmedWidth() &&
+        pixels->height() == rect.untrimmedHeight()) {
+        return pixels;
+    }
+    auto canvas = make<BitmapData>(rect.untrimmedWidth(), rect.untrimmedHeight());
+    canvas->copyPixels(*pixels, pixels->rect(), place);
+    return canvas;
+}
+
+Ref<BitmapData> builtInPicture(std::string_view path) {
+    return readBuiltIn(path, BitmapData::decode);
+}
+
+} // namespace tavrenn

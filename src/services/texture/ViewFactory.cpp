@@ -1,0 +1,79 @@
+#include "services/texture/ViewFactory.h"
+
+#include "platform/core/Scope.h"
+#include "services/texture/TextureAtlas.h"
+
+namespace tavrenn::ViewFactory {
+namespace {
+
+using NameRule = TextureAtlas::NameRule;
+
+struct Registry {
+    TextureAtlas::ByName<Ref<BitmapData>> gui;
+    TextureAtlas::ByName<Ref<BitmapData>> shadows;
+    TextureAtlas::ByName<Frames> buildings;
+    TextureAtlas::ByName<Frames> buildingAnimations;
+    TextureAtlas::ByName<Frames> effects;
+    TextureAtlas::ByName<Frames> arms;
+    Ref<BitmapData> shopBackground;
+};
+
+Registry& registry() {
+    return single<Registry>();
+}
+
+template <class Entry>
+Entry lookUp(const TextureAtlas::ByName<Entry>& atlas, std::string_view name) {
+    const auto found = atlas.find(name);
+    return found == atlas.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+void init() {
+    registry().gui = TextureAtlas::builtIn("gui").bitmaps();
+    registry().shadows = TextureAtlas::builtIn("building_shadows").bitmaps();
+}
+
+void initViews() {
+    Registry& cut = registry();
+    cut.buildings = TextureAtlas::builtIn("buildings").frames(NameRule::Building);
+    cut.buildingAnimations =
+        TextureAtlas::builtIn("building_animations").frames(NameRule::DropSuffix);
+    cut.effects = TextureAtlas::builtIn("effects").frames(NameRule::DropSuffix);
+    cut.arms = TextureAtlas::builtIn("arms").frames(NameRule::DropSuffix);
+}
+
+Ref<BitmapData> getGUIBmpData(std::string_view name) {
+    return lookUp(registry().gui, name);
+}
+
+Ref<BitmapData> getBuildingShadow(std::string_view name) {
+    return lookUp(registry().shadows, name);
+}
+
+Frames getBuildingVector(std::string_view key) {
+    return lookUp(registry().buildings, key);
+}
+
+Frames getBuildingAnimationVector(std::string_view key) {
+    return lookUp(registry().buildingAnimations, key);
+}
+
+Frames getEffectVector(std::string_view name) {
+    return lookUp(registry().effects, name);
+}
+
+Frames getArmsVector(std::string_view name) {
+    return lookUp(registry().arms, name);
+}
+
+Ref<BitmapData> shopBgBitmap() {
+    Ref<BitmapData>& picture = registry().shopBackground;
+    if (!picture) {
+        picture = builtInPicture("ui/shop_bg.png");
+    }
+    return picture;
+}
+
+} // namespace tavrenn::ViewFactory
