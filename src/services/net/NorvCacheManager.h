@@ -18,11 +18,12 @@ class ApplicationDomain {
 public:
     static ApplicationDomain& instance();
 
-    void add(Ref<ClipLibrary> library) { _libraries.push_back(std::move(library)); }
+    /// A URL that was added before keeps its first library.
+    void add(const std::string& url, Ref<ClipLibrary> library);
     ClassDefinition getDefinition(const std::string& name) const;
 
 private:
-    std::vector<Ref<ClipLibrary>> _libraries;
+    std::vector<std::pair<std::string, Ref<ClipLibrary>>> _libraries;
 };
 
 /// Where the loader keeps what it has downloaded, by URL.

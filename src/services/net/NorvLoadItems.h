@@ -2,12 +2,10 @@
 
 #include "services/net/NorvLoadItem.h"
 #include "services/net/NorvLoadService.h"
+#include "services/utils/UrlEncoding.h"
 
 /// The kinds of load item, one for each kind of payload.
 namespace tavrenn {
-
-/// Names and values that travel as a query or as a form.
-using RequestVariables = std::vector<std::pair<std::string, std::string>>;
 
 enum class RequestMethod { Get, Post };
 
