@@ -14,6 +14,9 @@ namespace {
 
 using rules::Resource;
 
+/// A payment token is this, the number of gems, ":" and a unique text.
+constexpr std::string_view PRODUCT_PREFIX = "coin_id_";
+
 /// The gateway does not read the quest file, so it only bounds what it keeps.
 constexpr std::size_t MAX_QUESTS = 500;
 constexpr std::size_t MAX_QUEST_ID_LENGTH = 32;
@@ -112,8 +115,9 @@ Value buyShield(Call& call) {
 Value checkPayment(Call& call) {
     const std::string token = call.text("token");
     const std::vector<std::string> parts = split(token, ":");
-    const int gems = parts.size() == 2 ? call.catalogue.gemsInPack(toInt(parts[0])) : 0;
-    if (gems == 0 || !call.store.redeem(token)) {
+    const bool isWellFormed = parts.size() == 2 && token.starts_with(PRODUCT_PREFIX);
+    const int gems = isWellFormed ? toInt(parts[0].substr(PRODUCT_PREFIX.size())) : 0;
+    if (!call.catalogue.sellsGemPack(gems) || !call.store.redeem(token)) {
         return Value::object({{"status", 0}});
     }
     call.account.gemsBought += call.estate.earn(Resource::Points, gems);

@@ -139,7 +139,7 @@ void Catalogue::readShop(const Xml& database) {
         }
     }
     for (const Xml* row : rowsOf(database, "PayInfo")) {
-        _gemPacks[integer(*row, "id")] = integer(*row, "redgemnum");
+        _gemPacks.insert(integer(*row, "redgemnum"));
     }
     for (const Xml* row : rowsOf(database, "PvpCost")) {
         _searchPrices[integer(*row, "id")] = integer(*row, "cost");
@@ -193,11 +193,6 @@ const std::map<std::string, int>& Catalogue::limits(int hallLevel) const {
 
 int Catalogue::searchPrice(int hallLevel) const {
     return lookUp(_searchPrices, hallLevel, "This town-hall level has no search price.");
-}
-
-int Catalogue::gemsInPack(int packId) const {
-    const auto found = _gemPacks.find(packId);
-    return found == _gemPacks.end() ? 0 : found->second;
 }
 
 int Catalogue::playerLevel(int exp) const {

@@ -4,6 +4,7 @@
 #include "rules/Economy.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,7 @@ public:
     /// How many of each building may stand at a town-hall level.
     const std::map<std::string, int>& limits(int hallLevel) const;
     int searchPrice(int hallLevel) const;
-    /// 0 for an unknown pack.
-    int gemsInPack(int packId) const;
+    bool sellsGemPack(int gems) const { return _gemPacks.contains(gems); }
     int playerLevel(int exp) const;
 
     Kind kindOf(const Building& placed) const { return building(placed.itemid).kind; }
@@ -146,7 +146,7 @@ private:
     std::map<std::string, AchievementRow> _achievements;
     std::map<int, std::map<std::string, int>> _limits;
     std::map<int, int> _searchPrices;
-    std::map<int, int> _gemPacks;
+    std::set<int> _gemPacks;
     std::map<int, int> _levelEnds;
     std::vector<StartingPiece> _startingPieces;
     rules::SpeedUpPrices _speedUpPrices;

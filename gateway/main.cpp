@@ -1,11 +1,11 @@
 #include "gateway/Gateway.h"
 #include "gateway/GatewayServer.h"
+#include "platform/core/Environment.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
@@ -34,8 +34,7 @@ void serve(GatewayOptions options, const std::string& address, int port) {
 int main(int argc, char** argv) {
     try {
         GatewayOptions options;
-        options.databaseFile = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                               "assets" / "database.local.xml";
+        options.databaseFile = tavrenn::Environment::programDir() + "/assets/database.local.xml";
         std::string address = GatewayServer::LOOPBACK;
         int port = 0;
 
