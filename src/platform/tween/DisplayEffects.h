@@ -8,6 +8,7 @@
 /// The tweened looks of display objects that are more than one number.
 namespace tavrenn {
 
+class Container;
 class DisplayObject;
 
 /// A change that a tween drives.
@@ -39,6 +40,6 @@ TweenEffect saturationEffect(DisplayObject& target, double amount);
 TweenEffect glowEffect(DisplayObject& target, const Glow& goal);
 
 /// Brings the tweens of everything below `container` to their end now, with their completions.
-void finishTweensIn(const DisplayObject& container);
+void finishTweensIn(const Container& container);
 
 } // namespace tavrenn

@@ -1,0 +1,104 @@
+#include "game/business/AbstractAmfCommand.h"
+
+#include "game/business/CommandController.h"
+#include "game/business/CommandLinks.h"
+#include "game/model/GameObjectManager.h"
+#include "platform/value/Strings.h"
+#include "services/proxy/ServerErrorDialog.h"
+#include "services/utils/GameLog.h"
+
+namespace tavrenn {
+namespace {
+
+/// A list is as long as its highest index, so an absurd data id must not get into one.
+constexpr int MAX_LISTED_DATAID = 0xFFFF;
+
+template <class Entry>
+Value::List indexedByDataid(const std::map<int, Entry>& entries) {
+    Value::List list;
+    for (const auto& [dataid, entry] : entries) {
+        if (dataid >= 0 && dataid <= MAX_LISTED_DATAID) {
+            list.resize(dataid);
+            list.emplace_back(entry);
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+AbstractAmfCommand::AbstractAmfCommand(std::string name, Value record)
+    : IAmfCommand(std::move(name)) {
+    if (!record.isUndefined()) {
+        _params.push_back(std::move(record));
+    }
+}
+
+void AbstractAmfCommand::setParam(std::string_view key, Value value) {
+    _params.resize(1);
+    _params.front().set(key, std::move(value));
+}
+
+void AbstractAmfCommand::updateQuestPush(const Value::List& entries) {
+    _updateQuest.insert(_updateQuest.end(), entries.begin(), entries.end());
+}
+
+Value::List AbstractAmfCommand::updateProducePets() const {
+    return indexedByDataid(linked<ITrainingState>().queueTexts());
+}
+
+Value::List AbstractAmfCommand::producePetTime() const {
+    return indexedByDataid(linked<ITrainingState>().produceTimes());
+}
+
+std::string AbstractAmfCommand::playerpets() const {
+    std::vector<std::string> entries;
+    if (const Ref<Player> player = activePlayer()) {
+        for (const Ref<PlayerPetGroup>& group : player->pets()) {
+            entries.push_back(group->itemid() + ":" + std::to_string(group->number()));
+        }
+    }
+    return join(entries, ",");
+}
+
+void AbstractAmfCommand::onRequestSendStarted() {
+    complete(_onConnectionOpen);
+}
+
+void AbstractAmfCommand::onFailure(const Failure& failure) {
+    GameLog::printError(name(), ": ", failure.text);
+    if (failure.entry.has("errorCode")) {
+        linked<ICommandNotices>().showRefreshDialog();
+    } else {
+        showServerError("server_error onFailure");
+    }
+    linked<ICommandNotices>().hideAreaLoadingScreen();
+}
+
+bool AbstractAmfCommand::requireRecord(const Value& data) {
+    if (!data.isObject()) {
+        onFailure({Failure::Cause::Incomplete, "the reply has no data"});
+    }
+    return data.isObject();
+}
+
+Ref<Player> AbstractAmfCommand::activePlayer() {
+    return GameObjectManager::getInstance().activePlayer();
+}
+
+void AbstractAmfCommand::applyHeldResources(const Value& updatedBuildings) {
+    if (const Ref<Player> player = activePlayer(); player && updatedBuildings.isList()) {
+        player->updateInBuildingResource(updatedBuildings);
+    }
+}
+
+void AbstractSynchronousAmfCommand::execute() {
+    CommandController::instance().sendCommand(refOf(this));
+}
+
+void AbstractAsyncPlayerActionAmfCommand::execute() {
+    performAction();
+    AbstractSynchronousAmfCommand::execute();
+}
+
+} // namespace tavrenn

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "services/proxy/IAmfCommand.h"
+
+namespace tavrenn {
+
+class Player;
+
+/// A completion that is given the data of the reply. Like every completion here it may be empty;
+/// bind it with `weakCall` or `strongCall`.
+using ReplyCallback = std::function<void(const Value&)>;
+
+/// The base of the game's commands. One is made with everything it sends, executed once, and kept
+/// alive by its request until it has applied the reply:
+///
+///     make<UpgradeBuildingCommand>(building)->execute();
+///
+/// The sender has already changed the model; the command writes back what only the server knows.
+class AbstractAmfCommand : public IAmfCommand {
+public:
+    const Value::List& params() const override { return _params; }
+
+    Value::List updateQuest() const override { return _updateQuest; }
+    void updateQuestPush(const Value::List& entries);
+    Value::List updateProducePets() const override;
+    Value::List producePetTime() const override;
+    /// The active player's army as "troop:count" entries joined by commas.
+    std::string playerpets() const override;
+
+    void setOnConnectionOpenCallback(Callback callback) { _onConnectionOpen = std::move(callback); }
+    void onRequestSendStarted() override;
+
+    void result(const Value& data) final { onSuccess(data); }
+    void fault(const Failure& failure) final { onFailure(failure); }
+
+protected:
+    /// The name is also the command string. Without a record the command has no parameters.
+    explicit AbstractAmfCommand(std::string name, Value record = {});
+
+    /// The data is undefined when the reply has none.
+    virtual void onSuccess(const Value& /*data*/) {}
+    /// Offers the player a reload, which replaces whatever the sender did to the model.
+    virtual void onFailure(const Failure& failure);
+
+    void setParam(std::string_view key, Value value);
+    /// For commands that cannot do without a record in the reply: fails them when there is none.
+    bool requireRecord(const Value& data);
+
+    /// Null before the first load.
+    static Ref<Player> activePlayer();
+    /// Stores what the town hall and the storages now hold, if the reply lists it.
+    static void applyHeldResources(const Value& updatedBuildings);
+
+private:
+    Value::List _params;
+    Value::List _updateQuest;
+    Callback _onConnectionOpen;
+};
+
+/// A command that is sent as soon as it is executed.
+class AbstractSynchronousAmfCommand : public AbstractAmfCommand {
+public:
+    void execute() override;
+
+protected:
+    using AbstractAmfCommand::AbstractAmfCommand;
+};
+
+/// A command that first does something for the player on this side.
+class AbstractAsyncPlayerActionAmfCommand : public AbstractSynchronousAmfCommand {
+public:
+    void execute() override;
+
+protected:
+    using AbstractSynchronousAmfCommand::AbstractSynchronousAmfCommand;
+
+    virtual void performAction() {}
+};
+
+/// Marks a command of which only the latest with each key needs sending.
+class ISquashDataAmfCommand {
+public:
+    virtual std::string key() const = 0;
+    virtual Value value() const = 0;
+
+protected:
+    ~ISquashDataAmfCommand() = default;
+};
+
+/// Runs a completion, if one was given.
+template <class... Parameters, class... Args>
+void complete(const std::function<void(Parameters...)>& completion, Args&&... args) {
+    if (completion) {
+        completion(std::forward<Args>(args)...);
+    }
+}
+
+} // namespace tavrenn

@@ -1,0 +1,77 @@
+#include "game/business/quest/QuestCommands.h"
+
+#include "game/achieve/AchievementManager.h"
+#include "game/business/CommandLinks.h"
+#include "game/model/GameObjectManager.h"
+
+namespace tavrenn {
+
+GetUserQuestCommand::GetUserQuestCommand(ReplyCallback completion)
+    : AbstractSynchronousAmfCommand("GetUserQuest"), _completion(std::move(completion)) {}
+
+void GetUserQuestCommand::onSuccess(const Value& data) {
+    if (data.isObject()) {
+        complete(_completion, data["quest"]);
+    }
+}
+
+QuestUpdataCommand::QuestUpdataCommand(const std::string& questId, int taskId, int completed,
+                                       const std::string& itemId, bool isbycash)
+    : AbstractSynchronousAmfCommand("quest/Update"),
+      _realyQuest(linked<ICommandQuests>().inShowingQuest(questId)) {
+    setParam("questId", questId);
+    setParam("taskId", taskId);
+    setParam("complete", completed);
+    setParam("itemId", itemId);
+    setParam("isbycash", isbycash);
+}
+
+void QuestUpdataCommand::execute() {
+    if (_realyQuest) {
+        AbstractSynchronousAmfCommand::execute();
+    }
+}
+
+UpdateUserTutorialCommand::UpdateUserTutorialCommand(int stepid)
+    : AbstractAsyncPlayerActionAmfCommand("UpdateUserTutorial",
+                                          Value::object({{"stepid", stepid}})) {}
+
+GetAchieveRewardCommand::GetAchieveRewardCommand(const std::string& achievementId, int level,
+                                                 Callback completion)
+    : AbstractSynchronousAmfCommand("GetAchieveReward",
+                                    Value::object({{"itemid", achievementId}, {"level", level}})),
+      _achievementId(achievementId),
+      _completion(std::move(completion)) {}
+
+void GetAchieveRewardCommand::onSuccess(const Value& data) {
+    complete(_completion);
+    if (data.isObject()) {
+        GameObjectManager::getInstance().refreshActivePlayer(data);
+        AchievementManager::getInstance().updateAchieveLevel(_achievementId,
+                                                             data["achievelevel"].toInt(), true);
+    }
+}
+
+void PromotionAPICommand::onSuccess(const Value& data) {
+    const Value& offer = data["res"];
+    if (offer.isObject() && offer["error"].toInt() == 0) {
+        linked<ICommandQuests>().showPromotion(offer);
+    } else {
+        linked<ICommandQuests>().finishActivity("promotion");
+    }
+}
+
+ActivityCommand::ActivityCommand(const std::string& act, const std::string& mod,
+                                 ReplyCallback completion)
+    : AbstractSynchronousAmfCommand("Activity", Value::object({{"act", act}, {"mod", mod}})),
+      _act(act),
+      _completion(std::move(completion)) {}
+
+void ActivityCommand::onSuccess(const Value& data) {
+    if (data.isObject()) {
+        GameObjectManager::getInstance().activityRecord.set(_act, data["activity"]);
+    }
+    complete(_completion, data);
+}
+
+} // namespace tavrenn
