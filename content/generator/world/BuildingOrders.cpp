@@ -15,7 +15,7 @@ constexpr std::array<double, 4> RECOIL{0.7, 1, 0.6, 0.25};
 /// top at 0.7 x (32 x cells - frame height). These heights make that a whole number of pixels.
 Camera footprintCamera(int cells) {
     const int tens = 4 * cells + 5;
-    const int width = 64 * cells + 48;
+    const int width = 64 * cells + 96;
     return {.width = width,
             .height = 32 * cells + 10 * tens,
             .origin = {width / 2.0, 7 * tens + HALF_CELL_HEIGHT * cells}};

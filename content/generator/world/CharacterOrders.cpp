@@ -11,8 +11,8 @@ namespace {
 /// cell, so the feet go half a cell higher. Characters are seen from lower down than buildings,
 /// which shows more face and less hat.
 constexpr Camera SHEET_CAMERA{.width = 160,
-                              .height = 160,
-                              .origin = {80, 138},
+                              .height = 168,
+                              .origin = {80, 146},
                               .tilt = 0.5,
                               .outline = 1.1,
                               .grounded = false};
@@ -67,7 +67,7 @@ void orderSheet(Studio& studio, const std::string& key) {
 
 Studio::Painter portrait(const std::string& key, int width, int height, double outline) {
     return [character = characterOf(key), width, height, outline] {
-        const Model model = posed(character, 22, {});
+        const Model model = posed(character, 72, {});
         const Camera camera{
             .width = width, .height = height, .tilt = 0.24, .outline = outline, .grounded = false};
         return render(model, camera.fittedTo(model, width * 0.07));

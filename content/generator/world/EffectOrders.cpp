@@ -54,7 +54,7 @@ constexpr Missile PARTICLES[] = {{"coin", 52, 52, 8, spinningCoin},
                                  {"oil", 52, 60, 8, wobblingDrop}};
 
 constexpr Missile PROJECTILES[] = {
-    {"arrow_left", 34, 10, 1, arrow},
+    {"arrow_left", 36, 10, 1, arrow},
     {"Bullet", 16, 16, 1, [](const Pen& pen, double) { pen.ball(4.4, glossy(palette::IRON)); }},
     {"AirBullet", 20, 20, 1, [](const Pen& pen, double) { pen.ball(5.6, SPARK); }},
     {"MortarBomb", 28, 28, 1, lavaBall},

@@ -42,7 +42,7 @@ Image shadow(int width, int height, Vec2 radii, Vec2 shift, double opacity) {
 /// Buildings carry their own cast shadows; this one only settles them on the ground. The game
 /// draws it 10 pixels left of the footprint's centre and 5 below.
 Image buildingShadow(int cells) {
-    return shadow(64 * cells + 20, 45 * cells + 10, Vec2(22, 15.4) * cells, {10, -5}, 0.2);
+    return shadow(64 * cells + 20, 45 * cells + 10, Vec2(22, 15.4) * cells, {10, -5}, 0.14);
 }
 
 /// Its picture is as high as a cell, and the game stands it on the cell's bottom corner.
@@ -85,7 +85,7 @@ void orderGround(Studio& studio, const Catalogue& catalogue) {
     }
     for (int cells = 2; cells <= 5; ++cells) {
         studio.orderFile(fmt::format("ground/Ground_{0}_{0}.png", cells),
-                         [cells] { return plate(cells, rgb(0xD9BE82), rgb(0x6CA843)); });
+                         [cells] { return plate(cells, rgb(0xE0C688), rgb(0x6CA843)); });
     }
     for (int cells = 2; cells <= 3; ++cells) {
         const Color rough = faded(rgb(0x5BAA45), 0.6);

@@ -19,12 +19,17 @@ Image photograph(const Model& model, int width, int height, double tilt) {
     return render(model, camera.fittedTo(model, height * 0.04));
 }
 
+/// Buildings leave a margin round them, which the picture does without; the camp fills its cells.
+double turfSide(int cells) {
+    return cells < 5 ? 26 * cells + 10 : 32 * cells;
+}
+
 /// A new building on a piece of turf.
 Image buildingPicture(const Catalogue::Building& building, int size) {
     const Design& design = Design::of(building.key);
     Model model;
     const Pen pen(model);
-    const double side = design.span ? 66 : 29 * building.cells + 8;
+    const double side = design.span ? 66 : turfSide(building.cells);
     const Pen turf = design.span ? pen.at(-16, -16, 0) : pen;
     turf.up(-3).box({side, side, 3}, {palette::GRASS, Pattern::Mottled}, 1.5);
     turf.up(-9).box({side - 2, side - 2, 6}, {rgb(0x9A6A40), Pattern::Mottled});

@@ -229,7 +229,7 @@ void firebomb(Canvas& canvas, double t) {
 
 constexpr Effect ONE_SHOTS[] = {
     {"building_crash", 240, 16, 3, collapse},
-    {"treeClickEffect", 150, 12, 2, treeTap},
+    {"treeClickEffect", 180, 12, 2, treeTap},
     {"stoneClickEffect", 120, 12, 2, stoneTap},
     {"buildingClickEffect", 150, 10, 2, buildingTap},
     {"smoke", 110, 12, 2, [](Canvas& canvas, double t) { cloud(canvas, t, 34, 22, DUST); }},

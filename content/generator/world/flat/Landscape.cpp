@@ -12,6 +12,7 @@ constexpr int WIDTH = 2304;
 constexpr int HEIGHT = 1728;
 constexpr Vec2 MAP_TOP(1152, 128);
 constexpr double MAP_CELLS = 32;
+constexpr Vec2 POND(1900, 1400);
 
 constexpr Color LAWN = rgb(0x8BC951);
 constexpr Color FOREST_FLOOR = rgb(0x4E9A45);
@@ -38,7 +39,7 @@ double patches(Vec2 pixel, int size) {
 
 /// Below 1 in the pond, and growing with the distance from it.
 double fromPond(Vec2 pixel) {
-    const double distance = std::hypot((pixel.x - 1900) / 235, (pixel.y - 1400) / 135);
+    const double distance = std::hypot((pixel.x - POND.x) / 235, (pixel.y - POND.y) / 135);
     return distance > 2 ? distance : distance + (patches(pixel, 128) - 0.5) * 0.45;
 }
 
@@ -51,7 +52,7 @@ Color groundAt(Vec2 pixel) {
     if (beyond < 0) {
         const Vec2 cell = cellAt(pixel);
         const bool mown = ((floorToInt(cell.x) + floorToInt(cell.y)) & 1) == 0;
-        return toned(color, mown ? 0.025 : -0.012);
+        return toned(color, mown ? 0.035 : -0.016);
     }
 
     // A footpath marks where building ends; beyond it the grass darkens into the forest.
@@ -92,6 +93,30 @@ void scatterTufts(Canvas& canvas) {
         }
         canvas.stroke(index % 2 == 0 ? faded(rgb(0x3F8F3A), 0.35) : faded(rgb(0xD4F08A), 0.45),
                       1.4);
+    }
+}
+
+/// Ripples and water lilies.
+void dressPond(Canvas& canvas) {
+    for (int index = 0; index < 70; ++index) {
+        const Vec2 at = POND + Vec2(between(-230, 230, index, 7), between(-130, 130, index, 8));
+        const double fromMiddle = fromPond(at);
+        if (fromMiddle < 0.6) {
+            cairo_move_to(canvas, at.x - 12, at.y);
+            cairo_rel_curve_to(canvas, 4, 3, 8, 3, 12, -1);
+            cairo_rel_curve_to(canvas, 4, 4, 8, 4, 12, 1);
+            canvas.stroke(faded(palette::WHITE, 0.4), 1.8);
+        } else if (fromMiddle < 0.85) {
+            const double size = between(7, 13, index, 9);
+            canvas.ellipse(at.x, at.y + 1, size + 1, size * 0.7 + 1);
+            canvas.fill(rgb(0x1F6F5C));
+            canvas.ellipse(at.x, at.y, size, size * 0.7);
+            canvas.fill(rgb(0x63BE52));
+            if (index % 3 == 0) {
+                canvas.ellipse(at.x, at.y - 2, 4.5, 3.6);
+                canvas.fill(rgb(0xFFC4DC));
+            }
+        }
     }
 }
 
@@ -159,6 +184,7 @@ Image paintLandscape() {
     }
     Canvas canvas(image);
     scatterTufts(canvas);
+    dressPond(canvas);
     plantForest(canvas);
     return image;
 }

@@ -33,6 +33,9 @@ struct Aim {
     double recoil = 0;
 };
 
+/// The game stands a tower's archers at this height, whatever its level.
+inline constexpr double ARCHER_DECK = 48;
+
 void gunPlatform(const Pen& pen, const Style& style);
 void cannon(const Pen& pen, const Style& style, Aim aim);
 void repeater(const Pen& pen, const Style& style, Aim aim);

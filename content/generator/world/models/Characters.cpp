@@ -26,7 +26,11 @@ void hair(const Pen& head, const Material& material) {
 }
 
 void smile(const Pen& head) {
-    onHead(head, 0, -33).scaled(0.4, 1.9, 0.9).ball(1, rgb(0x8E2F34));
+    for (const Pen& side : head.bothSides()) {
+        for (int step = 0; step < 5; ++step) {
+            onHead(side, step * 4, step * step * 0.4 - 33).at(-0.1, 0, 0).ball(0.42, rgb(0x8E2F34));
+        }
+    }
 }
 
 Pen aloft(const Pen& ground, Pose pose) {
@@ -83,11 +87,11 @@ void marksman(const Pen& pen, Pose pose) {
     quiver.cylinder(2.4, 11, palette::DARK_WOOD);
     quiver.rod({0, 0, 11}, {0, 0, 13}, 1.8, palette::CREAM);
 
-    const Pen bow = figure.shieldHand.at(1, 0, 0);
+    const Pen bow = figure.shieldHand.at(1, 0, 0).rolled(-14).scaled(1.25, 1, 1);
     const double drawn = pose.attacking({0, 0, 0, 1.5, 3, 4.5, 5.5, 6});
     for (const Pen& limb : {bow, bow.scaled(1, 1, -1)}) {
-        limb.rod({1, 0, 0}, {0, 0, 6}, 1.1, palette::WOOD);
-        limb.rod({0, 0, 6}, {-3.5, 0, 10.5}, {1.1, 0.7}, palette::WOOD);
+        limb.rod({1.5, 0, 0}, {0, 0, 6}, 0.9, palette::GOLD);
+        limb.rod({0, 0, 6}, {-3.5, 0, 10.5}, {0.9, 0.6}, palette::GOLD);
         limb.rod({-3.5, 0, 10.5}, {-3.5 - drawn, 0, 0}, 0.25, glowing(palette::CREAM));
     }
     if (drawn > 0) {
@@ -133,7 +137,7 @@ void cyclops(const Pen& pen, Pose pose) {
                                         .boots = hide,
                                         .girth = 1.5,
                                         .headSize = 0.85});
-    drawEye(onHead(figure.head, 0, 8), 3.4, rgb(0x8A3A1C));
+    drawEye(onHead(figure.head, 0, 8), 3.2, rgb(0x5A2814));
     onHead(figure.head, 0, 38).rod({0, -3, 0}, {0, 3, 0}, 1.1, toned(hide, -0.45));
     onHead(figure.head, 0, 68).pitched(90).up(-1).cone(2.4, 7, palette::CREAM);
     onHead(figure.head, 0, -33).scaled(0.5, 3.6, 1).ball(1, palette::INK);
@@ -301,13 +305,14 @@ void dragon(const Pen& ground, Pose pose) {
     for (const Pen& side : body.bothSides()) {
         side.rod({-3, 6, -3}, {-3, 7, -10}, {3.8, 2.4}, scales);
         side.rod({6, 6, 4}, {10, 6, 0}, {2.2, 1.8}, scales);
-        const Pen wing = side.at(-1, 5, 9).rolled(-28 - 32 * wave(pose.phase));
+        const Pen wing =
+            side.at(-1, 5, 9).rolled(-24 - 30 * wave(pose.phase)).pitched(-62).scaled(1.3, 1.05, 1);
         wing.rolled(90).slab(
-            {{3, 0}, {7, -13}, {0, -27}, {-3, -19}, {-10, -19}, {-8, -11}, {-13, -7}, {-6, 0}}, 0.8,
+            {{3, 0}, {7, 13}, {0, 27}, {-3.5, 21}, {-10, 19}, {-9.5, 12}, {-13, 7}, {-6, 0}}, 0.8,
             palette::ORANGE);
         wing.rod({3, 0, 0}, {7, 13, 0}, {2, 1.5}, scales);
         for (const Vec3 tip : {Vec3(0, 27, 0), Vec3(-10, 19, 0), Vec3(-13, 7, 0)}) {
-            wing.rod({7, 13, 0}, tip, {1.2, 0.6}, scales);
+            wing.rod({7, 13, 0}, tip, {0.9, 0.5}, scales);
         }
     }
 }

@@ -8,9 +8,7 @@ using namespace materials;
 using namespace props;
 
 constexpr double GUN_DECK = 11;
-/// The game stands the archers at this height, whatever the tower's level.
-constexpr double ARCHER_DECK = 48;
-constexpr double WATCH_DECK = 44;
+constexpr double WATCH_DECK = 48;
 constexpr double FURNACE_TOP = 24;
 constexpr double COIL_TOP = 58;
 constexpr double POST_WIDTH = 17;
@@ -46,15 +44,15 @@ Material wallMasonry(const Style& style) {
 } // namespace
 
 void gunPlatform(const Pen& pen, const Style& style) {
-    dais(pen, 33, GUN_DECK, style);
-    pen.up(GUN_DECK).cylinder(19, 2, IRON);
-    cannonballs(pen.at(33, 31, 0), IRON);
-    barrel(pen.at(-33, 33, 0), 5, palette::INK);
+    dais(pen, 38, GUN_DECK, style);
+    pen.up(GUN_DECK).cylinder(22, 2, {palette::STONE, Pattern::Mottled});
+    cannonballs(pen.at(36, 35, 0), IRON);
+    barrel(pen.at(-36, 36, 0), 5, palette::INK);
 }
 
 void cannon(const Pen& pen, const Style& style, Aim aim) {
     const Pen carriage =
-        pen.up(GUN_DECK + 2).turned(aim.heading).scaled(0.92 + style.grade * 0.025);
+        pen.up(GUN_DECK + 2).turned(aim.heading).scaled(1.14 + style.grade * 0.025);
     for (const Pen& side : carriage.bothSides()) {
         side.at(0, 9, 0).slab({{-17, 0}, {11, 0}, {6, 14}, {-5, 14}, {-17, 5}}, 4,
                               style.grade < 2 ? palette::WOOD : style.cloth);
@@ -69,7 +67,7 @@ void cannon(const Pen& pen, const Style& style, Aim aim) {
 }
 
 void repeater(const Pen& pen, const Style& style, Aim aim) {
-    const Pen mount = pen.up(GUN_DECK + 2).turned(aim.heading);
+    const Pen mount = pen.up(GUN_DECK + 2).turned(aim.heading).scaled(1.25);
     mount.cylinder(16, 9, metal(palette::SLATE, Pattern::Plates));
     mount.up(9).ring(15.5, 1.6, style.fittings);
     mount.up(9).dome(15, 16, glossy(style.cloth));
@@ -128,19 +126,20 @@ void arrowTower(const Pen& pen, const Style& style) {
 }
 
 void watchtower(const Pen& pen, const Style& style) {
-    dais(pen, 29, 9, style);
-    pen.lathe({{22, 8}, {17, 20}, {16, WATCH_DECK - 10}, {21, WATCH_DECK - 3}}, style.wall);
-    door(pen.turned(45).at(19.5, 0, 9), 9, 14, style);
+    dais(pen, 35, 9, style);
+    pen.lathe({{25, 8}, {22, 16}, {20, WATCH_DECK - 10}, {23, WATCH_DECK - 3}}, style.wall);
+    door(pen.turned(45).at(23.5, 0, 9), 10, 15, style);
     const Pen deck = pen.up(WATCH_DECK);
-    deck.up(-4).cylinder(22.5, 4, style.trim);
-    deck.cylinder(18, 0.6, style.cloth);
-    for (const Pen& horn : deck.around(4, 19)) {
+    deck.up(-4).cylinder(24.5, 4, style.trim);
+    deck.cylinder(20, 0.6, style.floor);
+    deck.lathe({{11, 0}, {6, 4}, {8, 8}}, style.fittings);
+    for (const Pen& horn : deck.around(4, 21)) {
         horn.slab({{-3, 0}, {3, 0}, {6, 8}, {4, 17}, {-1, 22}, {0.5, 10}}, 4.5, style.fittings);
     }
 }
 
 void watchingEye(const Pen& pen, const Style& style, Aim aim) {
-    const Pen orb = pen.up(WATCH_DECK + 19).turned(aim.heading);
+    const Pen orb = pen.up(WATCH_DECK + 20).turned(aim.heading).scaled(1.2);
     if (aim.recoil > 0) {
         orb.ball(12 + 3 * aim.recoil, SPARK);
         return;
@@ -153,53 +152,58 @@ void watchingEye(const Pen& pen, const Style& style, Aim aim) {
 }
 
 void rocketPad(const Pen& pen, const Style& style) {
-    dais(pen, 31, GUN_DECK, style);
-    pen.up(GUN_DECK).lathe({{19, 0}, {19, 4}, {13, 8}, {0, 8}}, {palette::INK, Pattern::Stripes});
-    crate(pen.at(33, 31, 0), 11);
+    dais(pen, 36, GUN_DECK, style);
+    pen.up(GUN_DECK).lathe({{23, 0}, {23, 4}, {17, 8}, {0, 8}},
+                           metal(palette::SLATE, Pattern::Plates));
+    crate(pen.at(37, 36, 0), 10);
 }
 
 void rockets(const Pen& pen, const Style& style, Aim aim) {
-    const Pen mount = pen.up(GUN_DECK + 8).turned(aim.heading);
+    const Pen mount = pen.up(GUN_DECK + 8).turned(aim.heading).scaled(1.25);
     mount.dome(11, 9, gunmetal(style));
-    const Pen rack = mount.up(5 - 4 * aim.recoil).pitched(24);
+    const Pen rack = mount.up(5 - 4 * aim.recoil).pitched(13);
     rack.up(10).cylinder(12.5, 4, style.fittings);
     for (const Pen& rocket : rack.around(style.grade < 5 ? 3 : 4, 9.5, 45)) {
-        rocket.up(2).cylinder(5, 28, {palette::RED, Pattern::Stripes});
+        rocket.up(2).cylinder(5, 28, glossy(palette::CREAM));
+        rocket.up(20).cylinder(5.3, 4, palette::RED);
         rocket.up(29).lathe({{0, 0}, {6.4, 0}, {4.4, 7}, {0, 15}}, glossy(style.cloth));
         rocket.at(4, 0, 1).slab({{0, 0}, {6, -3}, {6, 3}, {0, 10}}, 1.4, style.cloth);
     }
 }
 
 void furnace(const Pen& pen, const Style& style) {
-    dais(pen, 34, 9, style);
-    pen.lathe({{27, 9}, {25, 16}, {20, FURNACE_TOP}, {0, FURNACE_TOP}},
+    dais(pen, 38, 9, style);
+    pen.lathe({{29, 9}, {27, 16}, {22, FURNACE_TOP}, {0, FURNACE_TOP}},
               {rgb(0x70585A), Pattern::Bricks});
-    for (const Pen& vent : pen.around(4, 26, 45)) {
+    for (const Pen& vent : pen.around(4, 28, 45)) {
         const Pen mouth = vent.up(9.5).pitched(-18).turned(90);
         mouth.slab(arch(14, 13), 4, style.fittings);
         mouth.slab(arch(9.5, 10.5), 4.8, FIRE);
     }
-    cannonballs(pen.at(34, 33, 0), glossy(rgb(0xC8452C)));
+    cannonballs(pen.at(37, 36, 0), glossy(rgb(0xC8452C)));
 }
 
 void crucible(const Pen& pen, const Style& style, Aim aim) {
-    const double bulge = 1 + 0.14 * aim.recoil;
+    const double bulge = 1.15 + 0.14 * aim.recoil;
     const Pen pot =
-        pen.up(FURNACE_TOP - 1).turned(aim.heading).pitched(11).scaled(bulge, bulge, 2 - bulge);
+        pen.up(FURNACE_TOP - 1).turned(aim.heading).pitched(11).scaled(bulge, bulge, 2.3 - bulge);
     pot.lathe({{10, 0}, {17, 5}, {19.5, 13}, {18, 21}, {14, 29}, {15.5, 35}, {12, 35}, {11, 30}},
               gunmetal(style));
     pot.up(35).ring(14, 2.6, style.fittings);
     pot.up(13).ring(19.2, 1.5, style.fittings);
-    pot.up(32).dome(12, 3 + 9 * aim.recoil, glowing(rgb(0xFF6A1C)));
+    pot.up(32).dome(12, 3 + 9 * aim.recoil, glowing(rgb(0xFF5214)));
+    for (const Pen& bubble : pot.up(34).around(3, 5.5)) {
+        bubble.ball(2.8, FIRE);
+    }
 }
 
 void coil(const Pen& pen, const Style& style) {
-    dais(pen, 30, 10, style);
+    dais(pen, 35, 10, style);
     pen.lathe({{19, 10}, {17, 17}, {9, 21}, {7, COIL_TOP}}, gunmetal(style));
     for (int turn = 0; turn < 5; ++turn) {
-        pen.up(25 + turn * 6.5).ring(14 - turn * 1.3, 2.4, turn % 2 == 0 ? COPPER : SPARK);
+        pen.up(25 + turn * 6.5).ring(16 - turn * 1.5, 2.4, turn % 2 == 0 ? COPPER : SPARK);
     }
-    for (const Pen& jar : pen.around(4, 23, 45)) {
+    for (const Pen& jar : pen.around(4, 26, 45)) {
         jar.up(10).cylinder(4, 3, style.fittings);
         jar.rod({0, 0, 15}, {0, 0, 20}, 3, SPARK);
         jar.up(22).dome(3.8, 3, style.fittings);

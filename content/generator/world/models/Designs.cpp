@@ -1,5 +1,7 @@
 #include "world/models/Designs.h"
 
+#include "world/models/Characters.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -28,11 +30,23 @@ void stones(const Pen& pen, const Style&) {
     boulders(pen.turned(25).scaled(0.66), 40);
 }
 
+void recruits(const Pen& pen) {
+    characterOf("Workman")(pen.at(8, 50, 0).turned(60).scaled(1.25), {});
+    characterOf("Marksman")(pen.at(52, 10, 0).turned(70).scaled(1.25), {});
+}
+
+void archer(const Pen& pen) {
+    characterOf("Marksman")(pen.at(4, 0, ARCHER_DECK).turned(90), {Action::Attack, 0.7});
+}
+
 constexpr Design DESIGNS[] = {
     {.key = "Senate", .body = senate, .motion = {.draw = senateFlag, .frames = 8, .hold = 6}},
     {.key = "WorkerHut", .body = workerHut, .firstGrade = 1},
     {.key = "Barrack", .body = barrack, .motion = {.draw = barrackFlag, .frames = 8, .hold = 6}},
-    {.key = "StagingArea", .body = camp, .motion = {.draw = campFlag, .frames = 8}},
+    {.key = "StagingArea",
+     .body = camp,
+     .motion = {.draw = campFlag, .frames = 8},
+     .crew = recruits},
     {.key = "GoldMine", .body = goldMine, .motion = {.draw = mineCart, .frames = 30}},
     {.key = "MagicMine",
      .body = oilWell,
@@ -40,7 +54,7 @@ constexpr Design DESIGNS[] = {
     {.key = "GoldStorage", .body = goldStorage, .contents = storedGold},
     {.key = "MagicStorage", .body = oilStorage, .contents = storedOil},
     {.key = "Mortar", .body = gunPlatform, .weapon = cannon},
-    {.key = "ArrowTower", .body = arrowTower},
+    {.key = "ArrowTower", .body = arrowTower, .crew = archer},
     {.key = "MasterWatchtower", .body = watchtower, .firstGrade = 4, .weapon = watchingEye},
     {.key = "GodGun", .body = rocketPad, .firstGrade = 3, .weapon = rockets},
     {.key = "LavaMortar", .body = furnace, .firstGrade = 2, .weapon = crucible},
@@ -75,6 +89,9 @@ void Design::drawComplete(const Pen& pen, const Style& style) const {
     }
     if (contents) {
         contents(pen, 1);
+    }
+    if (crew) {
+        crew(pen);
     }
     if (span) {
         for (const Pen& arm : {pen, pen.turned(90)}) {

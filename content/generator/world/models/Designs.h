@@ -30,6 +30,9 @@ struct Design {
     /// What joins it to a neighbour of its kind.
     void (*span)(const Pen&, const Style&) = nullptr;
 
+    /// Who is seen on it in the shop; on the map they are characters of their own.
+    void (*crew)(const Pen&) = nullptr;
+
     /// Throws for a key that has no design.
     static const Design& of(std::string_view key);
 

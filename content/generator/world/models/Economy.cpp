@@ -71,15 +71,15 @@ void goldMine(const Pen& pen, const Style& style) {
 
     static constexpr std::array<Vec3, 9> VEINS{{{27, -9, 22},
                                                 {-29, 9, 19},
-                                                {10, -14, 36},
+                                                {8, -7, 38},
                                                 {36, -12, 8},
                                                 {23, 11, 10},
                                                 {22, -24, 26},
                                                 {-22, -8, 36},
                                                 {33, -25, 12},
                                                 {-35, 14, 5}}};
-    for (int vein = 0; vein < std::min(9, 4 + style.grade); ++vein) {
-        pen.at(VEINS[static_cast<std::size_t>(vein)]).rock(4.6 + style.grade * 0.25, vein, GOLD);
+    for (int vein = 0; vein < std::min(9, 5 + style.grade); ++vein) {
+        pen.at(VEINS[static_cast<std::size_t>(vein)]).rock(5.6 + style.grade * 0.2, vein, GOLD);
     }
     if (style.grade >= 2) {
         headframe(pen.at(-10, -20, 36).turned(-45), 18 + style.grade * 1.6, style);

@@ -31,7 +31,7 @@ Arms armsFor(Pose pose, Fighting fighting) {
         arms.weapon = {150, 48 + 20 * wave(2 * pose.phase), 0};
     } else if (pose.action == Action::Attack && fighting == Fighting::Swing) {
         arms.weapon = {pose.attacking({50, 45, 85, 135, 170, 175, 125, 60}), 22,
-                       pose.attacking({100, 70, 25, -20, -55, -65, 25, 100})};
+                       pose.attacking({78, 60, 25, -20, -55, -65, 25, 76})};
     } else if (pose.action == Action::Attack && fighting == Fighting::Shoot) {
         arms = {{pose.attacking({40, 70, 90, 90, 80, 70, 60, 55}), -8, 0}, {92, -14, 0}};
     } else if (pose.action == Action::Attack) {
@@ -102,15 +102,17 @@ Pen onHead(const Pen& head, double sideways, double upwards) {
 void drawEye(const Pen& socket, double size, Color iris) {
     const Pen eye = socket.scaled(size * 0.4, size, size * 1.15);
     eye.ball(1, glowing(palette::WHITE));
-    eye.at(0.75, 0, 0).scaled(1, 1, 1.1).ball(0.62, glossy(iris));
+    eye.at(0.6, 0, 0).scaled(1, 1, 1.08).ball(0.74, iris);
+    eye.at(1.15, 0.22, 0.3).ball(0.24, glowing(palette::WHITE));
 }
 
 void drawFace(const Pen& head, const Material& nose) {
     for (const Pen& side : head.bothSides()) {
-        drawEye(onHead(side, 24, 0), 1.9);
+        drawEye(onHead(side, 24, -1), 1.75);
+        onHead(side, 44, -20).scaled(0.2, 1.2, 0.9).ball(1.3, rgb(0xF79A88));
         onHead(side, 88, -8).ball(1.6, nose);
     }
-    onHead(head, 0, -15).ball(1.5, nose);
+    onHead(head, 0, -13).ball(1.25, nose);
 }
 
 } // namespace tavrenn::content

@@ -32,7 +32,9 @@ void oak(const Pen& pen, Color leaves, int seed) {
         const Color tint = blend(leaves, rgb(0xF4F08A), 0.08 + 0.17 * height);
         place.ball(between(7.5, 11, tuft, seed), {tint, Pattern::Mottled});
     }
-    toadstool(pen.at(15, 7, 0));
+    if (seed == 1) {
+        toadstool(pen.at(15, 7, 0));
+    }
 }
 
 void pine(const Pen& pen, Color needles) {
@@ -66,7 +68,8 @@ void gravestone(const Pen& pen) {
     stone.at(0, 1, 12.5).slab(props::star(4, 4.4, 1.6), 2.6, palette::SLATE);
 }
 
-void ruin(const Pen& pen, bool oily) {
+void ruin(const Pen& ground, bool oily) {
+    const Pen pen = ground.at(2, 2, 0).scaled(1.15, 1.15, 1);
     const Material brick(rgb(0x948C8A), Pattern::Bricks);
     for (int patch = 0; patch < 7; ++patch) {
         pen.turned(patch * 51)

@@ -43,7 +43,7 @@ void door(const Pen& wall, double width, double height, const Style& style) {
 void window(const Pen& wall, const Style& style) {
     wall.turned(90).slab(arch(10, 13), 2, style.trim);
     wall.up(1.5).turned(90).slab(arch(6.4, 9.8), 2.6,
-                                 glowing(style.grade >= 5 ? rgb(0xFFB834) : rgb(0x4AA8E8)));
+                                 glowing(style.grade >= 5 ? rgb(0xFFB834) : rgb(0x3F94D8)));
     wall.up(-1).box({5, 12, 2}, style.trim);
 }
 
@@ -121,9 +121,9 @@ void flag(const Pen& top, double size, Color color, double phase) {
     constexpr int PANELS = 6;
     const double width = size / PANELS;
     const auto halfHeight = [&](int edge) { return size * (0.36 - 0.045 * edge); };
-    Pen hinge = top.turned(-45).at(1, 0, -size * 0.42);
+    Pen hinge = top.turned(135).at(1, 0, -size * 0.42);
     for (int panel = 0; panel < PANELS; ++panel) {
-        const double bend = 38 * wave(0.17 * panel - phase) * ramp(-2, 2, panel);
+        const double bend = 30 * wave(0.17 * panel - phase) * ramp(-2, 2, panel);
         const double near = halfHeight(panel);
         const double far = halfHeight(panel + 1);
         hinge.turned(bend).slab({{0, -near}, {width, -far}, {width, far}, {0, near}}, 0.5, color);

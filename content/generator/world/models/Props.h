@@ -29,7 +29,7 @@ void turret(const Pen& pen, double radius, double height, const Style& style);
 void dais(const Pen& pen, double radius, double height, const Style& style);
 
 void flagpole(const Pen& pen, double height);
-/// The cloth of a flag, flying to the right of the screen from the top of its pole.
+/// The cloth of a flag, flying to the left of the screen from the top of its pole.
 void flag(const Pen& top, double size, Color color, double phase);
 void brazier(const Pen& pen, const Style& style);
 void crate(const Pen& pen, double size);

@@ -24,14 +24,14 @@ struct Style {
 
 namespace materials {
 inline constexpr Material PLANKS{palette::WOOD, Pattern::Planks};
-inline constexpr Material DARK_PLANKS{rgb(0x92592F), Pattern::Planks};
+inline constexpr Material DARK_PLANKS{rgb(0xA56C3C), Pattern::Planks};
 inline constexpr Material BOULDER{rgb(0xABA9B2), Pattern::Mottled};
-inline constexpr Material GOLD = metal(palette::GOLD);
+inline constexpr Material GOLD = metal(rgb(0xF9B622));
 inline constexpr Material IRON = metal(palette::IRON);
 inline constexpr Material STEEL = metal(palette::STEEL);
 inline constexpr Material COPPER = metal(palette::COPPER);
 inline constexpr Material OIL = glossy(palette::OIL);
-inline constexpr Material FIRE = glowing(palette::ORANGE);
+inline constexpr Material FIRE = glowing(rgb(0xFF7A1E));
 inline constexpr Material LAMPLIGHT = glowing(rgb(0xFFD257));
 inline constexpr Material SPARK = glowing(rgb(0x4FD8FF));
 } // namespace materials

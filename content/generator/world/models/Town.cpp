@@ -8,12 +8,12 @@ using namespace materials;
 using namespace props;
 
 // Flags are drawn once for all levels, so their poles never move.
-constexpr Vec3 SENATE_FLAG(49, 47, 50);
-constexpr Vec3 BARRACK_FLAG(36, 34, 44);
+constexpr Vec3 SENATE_FLAG(-5, 39, 78);
+constexpr Vec3 BARRACK_FLAG(-36, 35, 62);
 constexpr Vec3 CAMP_FLAG(0, 0, 74);
 
-void poleUpTo(const Pen& pen, Vec3 top) {
-    flagpole(pen.at(top.x, top.y, 0), top.z);
+void poleUpTo(const Pen& pen, Vec3 top, double foot = 0) {
+    flagpole(pen.at(top.x, top.y, foot), top.z - foot);
 }
 
 /// Steps, columns and a pediment in front of a door.
@@ -59,6 +59,14 @@ void cupola(const Pen& pen, const Style& style) {
     }
 }
 
+void fountain(const Pen& pen, const Style& style) {
+    const Material stone = style.grade < 3 ? palette::STONE : style.trim;
+    pen.cylinder(8.5, 4, glossy(palette::SKY));
+    pen.lathe({{9.5, 0}, {9.5, 5}, {7.5, 5}, {7.5, 3}}, stone);
+    pen.lathe({{2, 3}, {1.4, 9}, {4, 11}, {0, 11}}, stone);
+    pen.up(11).dome(2.6, 4, glossy(palette::SKY));
+}
+
 void trainingDummy(const Pen& pen) {
     pen.rod({}, {0, 0, 14}, 1.2, palette::DARK_WOOD);
     pen.rod({0, -7, 14}, {0, 7, 14}, 1.2, palette::DARK_WOOD);
@@ -79,7 +87,7 @@ void target(const Pen& pen) {
 
 void senate(const Pen& pen, const Style& style) {
     pen.box({106, 106, 6}, style.floor, 2);
-    poleUpTo(pen, SENATE_FLAG);
+    poleUpTo(pen, SENATE_FLAG, 48);
 
     const Pen hall = pen.at(-5, -7, 6);
     const double half = 32 + style.grade * 0.4;
@@ -116,13 +124,14 @@ void senate(const Pen& pen, const Style& style) {
         brazier(pen.at(23, 44, 6), style);
         brazier(pen.at(44, 21, 6), style);
     } else {
-        bush(pen.at(26, 41, 6), 6.5);
-        bush(pen.at(41, 22, 6), 6.5);
+        bush(pen.at(23, 43, 6), 5.5);
+        bush(pen.at(43, 22, 6), 5.5);
     }
+    fountain(pen.at(41, 41, 6), style);
 }
 
 void senateFlag(const Pen& pen, const Style&, double phase) {
-    flag(pen.at(SENATE_FLAG), 19, palette::GOLD, phase);
+    flag(pen.at(SENATE_FLAG), 19, palette::SKY, phase);
 }
 
 void workerHut(const Pen& pen, const Style& style) {
@@ -161,7 +170,7 @@ void barrack(const Pen& pen, const Style& style) {
     gableRoof(hall.up(4 + height), {60, 49, 27}, hallStyle);
     door(hall.at(30, 0, 4), 19, 20, style);
 
-    const Pen arms = hall.at(33, 0, height + 12).turned(90);
+    const Pen arms = hall.at(33, 0, height + 11).turned(90).at(0, -3, 0);
     for (const double lean : {-42, 42}) {
         sword(arms.pitched(lean).up(-13), 33);
     }
@@ -173,18 +182,20 @@ void barrack(const Pen& pen, const Style& style) {
         const Pen place = pen.at(14, 15 - shield * 12, 15);
         roundel(place, 4.6, shield % 2 == 0 ? style.cloth : palette::CREAM, style.fittings);
     }
-    if (style.grade >= 3) {
+    if (style.level >= 4) {
         turret(pen.at(28, -28, 0), 11, 24 + style.level * 3.2, style);
     } else {
         target(pen.at(32, -22, 0).turned(40));
     }
     if (style.level >= 3) {
-        trainingDummy(pen.at(33, 9, 0).turned(45));
+        trainingDummy(pen.at(32, 22, 0).turned(45).scaled(1.25));
+    } else {
+        barrel(pen.at(28, 22, 0), 6, palette::DARK_WOOD);
     }
     if (style.level >= 7) {
-        brazier(pen.at(-31, 36, 0), style);
+        brazier(pen.at(11, 36, 0), style);
     }
-    if (style.level >= 9) {
+    if (style.level >= 8) {
         for (const double along : {-22, 0, 22}) {
             hall.at(along, 0, height + 35).cone(3.2, 11, style.fittings);
         }
@@ -193,13 +204,13 @@ void barrack(const Pen& pen, const Style& style) {
 }
 
 void barrackFlag(const Pen& pen, const Style&, double phase) {
-    flag(pen.at(BARRACK_FLAG), 16, palette::RED, phase);
+    flag(pen.at(BARRACK_FLAG), 18, palette::RED, phase);
 }
 
 void camp(const Pen& pen, const Style& style) {
     // Troops stand on every cell but the middle one, so all else stays low and at the edge.
     const Material canvas(style.cloth, Pattern::Stripes);
-    const double radius = 19 + style.grade * 0.6;
+    const double radius = 21 + style.grade * 0.5;
     const double height = 22 + style.grade;
     pen.cylinder(radius + 5, 2.5, style.floor);
     pen.lathe({{radius + 1, 0}, {radius - 1, height}}, {palette::CREAM, Pattern::Planks});
@@ -212,14 +223,16 @@ void camp(const Pen& pen, const Style& style) {
     pen.up(height).ring(brim, 1.2, style.grade >= 3 ? style.fittings : style.trim);
     poleUpTo(pen, CAMP_FLAG);
 
-    for (const Pen& side : pen.around(4, 72)) {
-        const Pen corner = side.at(0, 72, 0);
+    // The far corner is left open: it would be drawn over the troops in front of it.
+    for (const double angle : {-90, 0, 90}) {
+        const Pen corner = pen.turned(angle).at(72, 72, 0);
         corner.box(Vec3(8, 8, 12 + style.grade), style.wall);
         corner.up(12 + style.grade).box({10, 10, 2.5}, style.trim);
         if (style.grade >= 3) {
             brazier(corner.up(14 + style.grade).scaled(0.75), style);
         }
-        for (const Pen& half : side.bothSides()) {
+        for (const Pen& half :
+             {corner.at(0, -72, 0), corner.turned(90).at(0, 72, 0).scaled(1, -1, 1)}) {
             const double gate = 42 - style.grade * 2.5;
             half.at(0, gate, 0).box({4.5, 4.5, 11}, style.trim);
             if (style.grade >= 3) {
@@ -229,9 +242,9 @@ void camp(const Pen& pen, const Style& style) {
             }
         }
     }
-    crate(pen.at(-60, -60, 0), 12);
-    barrel(pen.at(-45, -63, 0), 5.5, palette::DARK_WOOD);
-    target(pen.at(-62, -42, 0).turned(25));
+    crate(pen.at(24, -17, 0), 11);
+    barrel(pen.at(29, -3, 0), 5, palette::DARK_WOOD);
+    target(pen.at(-19, 26, 0).turned(60));
 }
 
 void campFlag(const Pen& pen, const Style&, double phase) {

@@ -98,7 +98,7 @@ void shield(const Pen& pen, int size) {
     }
     face.at(0, 2, 1).slab(star(5, 11, 5.2), 3, size == 1 ? STEEL : GOLD);
     for (int blade = 1; blade < size; ++blade) {
-        sword(face.at(0, -4, 0).pitched(blade == 1 ? 42 : -42).up(-30), 68);
+        sword(face.at(0, -4, 0).pitched(blade == 1 ? 42 : -42).up(-31).scaled(0.55, 0.55, 1), 70);
     }
 }
 
@@ -123,7 +123,7 @@ void armyTab(const Pen& pen, int) {
 }
 
 void defenceTab(const Pen& pen, int) {
-    model(pen.at(22, -48, 0), "ArrowTower", 3);
+    model(pen.at(30, -50, 0), "ArrowTower", 3);
     model(pen.at(-22, 34, 0), "Mortar", 2);
 }
 

@@ -9,7 +9,12 @@ namespace {
 constexpr int SAMPLES = 3;
 constexpr double SHADOW_OPACITY = 0.36;
 constexpr Color SHADOW_COLOR = rgb(0x14281E);
-const Vec3 SUN = unit({-0.2, 0.62, 1});
+
+/// On the map the sun stands high, which keeps shadows short. Whatever floats free of the ground
+/// is lit more from the front, as a portrait is.
+Vec3 sunFor(const Camera& camera) {
+    return unit(camera.grounded ? Vec3(-0.1, 0.72, 1) : Vec3(0.22, 1, 1));
+}
 
 Projection projectionOf(const Camera& camera, double samplesPerPixel) {
     const double level = std::sqrt((1 - camera.tilt * camera.tilt) / 2);
@@ -21,11 +26,13 @@ Projection projectionOf(const Camera& camera, double samplesPerPixel) {
 /// The scene as the sun sees it: whatever it does not see lies in shadow.
 class Sunlight {
 public:
-    Sunlight(const Model& model, const Model& scenery, double zoom)
-        : _buffer(bufferAround(model, 1.6 * zoom)) {
+    Sunlight(const Model& model, const Model& scenery, const Camera& camera)
+        : _buffer(bufferAround(model, sunFor(camera), 1.6 * camera.zoom)) {
         _buffer.draw(model, DepthBuffer::Role::ShadowCaster);
         _buffer.draw(scenery, DepthBuffer::Role::ShadowCaster);
     }
+
+    Vec3 direction() const { return _buffer.projection().toward; }
 
     /// From 0 in full shadow to 1 in full sun.
     double at(Vec3 position, Vec3 normal) const {
@@ -44,9 +51,9 @@ public:
     }
 
 private:
-    static DepthBuffer bufferAround(const Model& model, double scale) {
-        const Extent extent = extentOf(model, {SUN, scale, {}});
-        return {{SUN, scale, {4 - extent.left, 4 - extent.top}},
+    static DepthBuffer bufferAround(const Model& model, Vec3 sun, double scale) {
+        const Extent extent = extentOf(model, {sun, scale, {}});
+        return {{sun, scale, {4 - extent.left, 4 - extent.top}},
                 floorToInt(extent.width()) + 8,
                 floorToInt(extent.height()) + 8};
     }
@@ -59,8 +66,9 @@ PixelRect reachOf(const Model& model, const Camera& camera) {
     const Projection projection = projectionOf(camera, 1);
     Extent extent = extentOf(model, projection);
     if (camera.grounded) {
+        const Vec3 sun = sunFor(camera);
         for (const Model::Vertex& vertex : model.vertices) {
-            extent.include(projection.project(vertex.position - SUN * (vertex.position.z / SUN.z)));
+            extent.include(projection.project(vertex.position - sun * (vertex.position.z / sun.z)));
         }
     }
     const int margin = floorToInt(camera.outline) + 2;
@@ -83,9 +91,9 @@ public:
     Shot(const Model& model, const Model& scenery, const Camera& camera)
         : _model(model),
           _camera(camera),
-          _sunlight(model, scenery, camera.zoom),
+          _sunlight(model, scenery, camera),
           _buffer(projectionOf(camera, SAMPLES), camera.width * SAMPLES, camera.height * SAMPLES),
-          _glint(unit(SUN + _buffer.projection().toward)) {
+          _glint(unit(_sunlight.direction() + _buffer.projection().toward)) {
         if (camera.grounded) {
             _buffer.addGround();
         }
@@ -209,7 +217,7 @@ private:
             const double rise = (one + other) / 2 - depth;
             fold += ramp(0.1, 2.5, rise) * ramp(20, 8, rise);
         }
-        return 1 - 0.55 * fold / SPOKES.size();
+        return 1 - 0.5 * fold / SPOKES.size();
     }
 
     Model::Vertex surfaceAt(int x, int y) const {
@@ -240,20 +248,23 @@ private:
         const Vec3 normal = point.normal;
         const double headOn = dot(normal, _buffer.projection().toward);
         if (material.finish == Finish::Glowing) {
-            return toned(base, 0.6 * ramp(0.6, 1.05, headOn));
+            // Overexposing the core turns orange to yellow and blue to white, as a hot thing looks.
+            const auto gain = static_cast<float>(1 + 0.7 * ramp(0.55, 1, headOn));
+            return {std::min(1.0F, base.r * gain), std::min(1.0F, base.g * gain),
+                    std::min(1.0F, base.b * gain)};
         }
 
         const double unshadowed = _sunlight.at(point.position, normal);
-        const double sun = ramp(-0.1, 0.85, dot(normal, SUN)) * unshadowed;
-        const double sky = (0.66 + 0.06 * normal.z + 0.06 * normal.y) * openness;
+        const double sun = ramp(-0.15, 0.8, dot(normal, _sunlight.direction())) * unshadowed;
+        const double sky = (0.74 + 0.06 * normal.y) * openness;
         const auto lit = [&](float channel, double skyTint, double sunTint) {
             return static_cast<float>(std::min(1.0, channel * (sky * skyTint + sun * sunTint)));
         };
-        Color color{lit(base.r, 0.96, 0.39), lit(base.g, 0.94, 0.38), lit(base.b, 1.1, 0.2)};
+        Color color{lit(base.r, 0.98, 0.38), lit(base.g, 0.95, 0.38), lit(base.b, 1.06, 0.22)};
 
         const double glint = dot(normal, _glint);
         if (material.finish == Finish::Metal) {
-            color = toned(color, 0.34 * ramp(0.78, 0.98, glint) - 0.16 * ramp(0.6, 0.2, glint));
+            color = toned(color, 0.34 * ramp(0.78, 0.98, glint) - 0.1 * ramp(0.6, 0.2, glint));
         }
         if (material.finish != Finish::Matte) {
             color = toned(color, 0.65 * ramp(0.955, 0.985, glint) * unshadowed);
