@@ -155,6 +155,7 @@ private:
     bool _visible = true;
     bool _mouseEnabled = true;
     bool _isMask = false;
+    bool _isLeaving = false;
     /// Counts changes of the content, here or below.
     std::uint64_t _revision = 1;
     mutable std::uint64_t _boundsRevision = 0;

@@ -46,7 +46,7 @@ private:
     Ref<DisplayObject> hover(Point at);
     void changeHovered(const Ref<DisplayObject>& target);
     void send(DisplayObject& target, EventName type) const;
-    void recogniseSwipe(Point releasedAt) const;
+    bool recogniseSwipe(Point releasedAt) const;
     void sendTouch(EventName type, int id, Point at) const;
     void sendZoom(double scale, bool isEnd) const;
     double fingerSpread() const;

@@ -24,6 +24,13 @@ void Loop::step() {
     runTimeouts();
     dispatchEvent(TWEENS);
     dispatchEvent(FRAME);
+
+    // Moved out first, because a destructor may add to the list.
+    const std::vector<Ref<Object>> released = std::exchange(_kept, {});
+}
+
+void Loop::keepForThisStep(Ref<Object> object) {
+    _kept.push_back(std::move(object));
 }
 
 TimeoutId Loop::schedule(double delay, Callback callback) {

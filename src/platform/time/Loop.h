@@ -30,12 +30,16 @@ public:
     TimeoutId schedule(double delay, Callback callback);
     void cancel(TimeoutId id);
 
+    /// Keeps an object alive until the present step, or the next one, has ended.
+    void keepForThisStep(Ref<Object> object);
+
 private:
     struct Timeouts;
 
     void runTimeouts();
 
     std::unique_ptr<Timeouts> _timeouts;
+    std::vector<Ref<Object>> _kept;
 };
 
 /// Calls the handler once after `delay` milliseconds, keeping its owner alive until then.

@@ -1,0 +1,154 @@
+#include "platform/display/BitmapData.h"
+
+#include "platform/render/Canvas.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Pixels.h"
+#include "platform/value/Convert.h"
+
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace tavrenn {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The part of an area, in whole pixels, that lies within the limits.
+Rect wholePixels(const Rect& area, const Rect& limits) {
+    const Rect whole{std::trunc(area.x), std::trunc(area.y), std::trunc(area.width),
+                     std::trunc(area.height)};
+    return whole.intersection(limits);
+}
+
+/// A PNG file states its size first, so an absurd one is refused before memory is taken for it.
+bool isReasonablePng(std::string_view bytes) {
+    constexpr std::size_t WIDTH_AT = 16;
+    constexpr std::size_t HEIGHT_AT = 20;
+    const auto sideAt = [bytes](std::size_t offset) {
+        std::uint32_t side = 0;
+        for (const char byte : bytes.substr(offset, 4)) {
+            side = side << 8 | static_cast<unsigned char>(byte);
+        }
+        return side;
+    };
+    return bytes.starts_with("\x89PNG") && bytes.size() > HEIGHT_AT + 4 &&
+           std::max(sideAt(WIDTH_AT), sideAt(HEIGHT_AT)) <= BitmapData::MAX_SIDE;
+}
+
+} // namespace
+
+BitmapData::BitmapData(int width, int height, Argb fill)
+    : _width(std::clamp(width, 0, MAX_SIDE)), _height(std::clamp(height, 0, MAX_SIDE)) {
+    _sheet = std::make_shared<Pixels>(_width, _height, premultiply(fill));
+}
+
+BitmapData::BitmapData(Ref<Pixels> sheet, int left, int top, int width, int height)
+    : _sheet(std::move(sheet)), _left(left), _top(top), _width(width), _height(height) {}
+
+Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
+    if (bytes.size() > INT_MAX || !(isReasonablePng(bytes) || bytes.starts_with("\xFF\xD8\xFF"))) {
+        return nullptr;
+    }
+    SdlSurface file(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+        SDL_FreeSurface);
+    if (!file || std::max(file->w, file->h) > MAX_SIDE) {
+        return nullptr;
+    }
+    if (SDL_ISPIXELFORMAT_INDEXED(file->format->format) || SDL_HasColorKey(file.get())) {
+        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!file) {
+            return nullptr;
+        }
+    }
+    auto picture = make<BitmapData>(file->w, file->h);
+    std::uint32_t* pixels = picture->row(0);
+    SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels, file->w * 4);
+    for (std::uint32_t* end = pixels + picture->_sheet->data.size(); pixels != end; ++pixels) {
+        if (*pixels != 0 && *pixels < 0xFF000000) {
+            *pixels = premultiply(*pixels);
+        }
+    }
+    return picture;
+}
+
+bool BitmapData::savePng(const std::string& path) const {
+    return cairo_surface_write_to_png(surfaceOf(*_sheet, sheetArea()).get(), path.c_str()) ==
+           CAIRO_STATUS_SUCCESS;
+}
+
+Rect BitmapData::sheetArea() const {
+    return Matrix::translation(_left, _top).mapRect(rect());
+}
+
+std::uint32_t* BitmapData::row(int y) const {
+    return _sheet->row(_top + y) + _left;
+}
+
+Ref<BitmapData> BitmapData::region(const Rect& area) const {
+    const Rect part = wholePixels(area, rect());
+    return make<BitmapData>(_sheet, _left + toInt(part.x), _top + toInt(part.y), toInt(part.width),
+                            toInt(part.height));
+}
+
+Ref<BitmapData> BitmapData::clone() const {
+    auto copy = make<BitmapData>(_width, _height);
+    copy->copyPixels(*this, rect(), {});
+    return copy;
+}
+
+Argb BitmapData::pixel(int x, int y) const {
+    const bool inside = x >= 0 && y >= 0 && x < _width && y < _height;
+    return inside ? unpremultiply(row(y)[x]) : 0;
+}
+
+Rect BitmapData::colorBounds(Argb mask, Argb color, bool matching) const {
+    std::optional<Rect> bounds;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if (((pixel(x, y) & mask) == color) == matching) {
+                const Rect found{static_cast<double>(x), static_cast<double>(y), 1, 1};
+                bounds = bounds ? bounds->united(found) : found;
+            }
+        }
+    }
+    return bounds.value_or(Rect{});
+}
+
+void BitmapData::fillRect(const Rect& area, Argb color) {
+    const Rect part = wholePixels(area, rect());
+    for (int y = toInt(part.y); y < part.bottom(); ++y) {
+        std::fill_n(row(y) + toInt(part.x), toInt(part.width), premultiply(color));
+    }
+    ++_sheet->version;
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rect& area, Point destination) {
+    if (sharesPixelsWith(source)) {
+        copyPixels(*source.clone(), area, destination);
+        return;
+    }
+    const Point shift{std::trunc(destination.x) - std::trunc(area.x),
+                      std::trunc(destination.y) - std::trunc(area.y)};
+    const Rect part = wholePixels(area, source.rect())
+                          .intersection(Matrix::translation(-shift.x, -shift.y).mapRect(rect()));
+    for (int y = toInt(part.y); y < part.bottom(); ++y) {
+        std::copy_n(source.row(y) + toInt(part.x), toInt(part.width),
+                    row(toInt(y + shift.y)) + toInt(part.x + shift.x));
+    }
+    ++_sheet->version;
+}
+
+void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform& colors,
+                      BlendMode blend) {
+    Quads quads;
+    Painter(quads, rect()).paintRoot(source, matrix, colors, blend);
+    Canvas(*_sheet, sheetArea()).draw(quads);
+}
+
+} // namespace tavrenn
