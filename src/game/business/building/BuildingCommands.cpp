@@ -192,6 +192,10 @@ void SpeedUpWorkerCommand::onSuccess(const Value& data) {
     if (_building->type() == BuildingType::Defence) {
         linked<ICommandMap>().checkDefencePeopleAndShow(*_building);
     }
+    // A clearing that is sped up ends here, so this is the only word of its reward.
+    if (data.has("accountChange")) {
+        GameObjectManager::getInstance().applyAccountChange(data["accountChange"]);
+    }
     applyAchieveCount(data);
 }
 
