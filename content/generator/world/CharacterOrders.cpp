@@ -40,16 +40,12 @@ constexpr Cycle CYCLES[] = {{"Move", Action::Move, 6, 2, true},
                             {"Idle", Action::Idle, 6, 1, false},
                             {"Hello", Action::Hello, 8, 1, false}};
 
-Model posed(Character character, double heading, Pose pose) {
-    Model model;
-    character(Pen(model).turned(heading), pose);
-    return model;
-}
-
 void orderCycle(Studio& studio, const std::string& key, Cycle cycle, Facing facing) {
     const auto paint = [character = characterOf(key), cycle, facing](int frame) {
         const Pose pose{cycle.action, static_cast<double>(frame) / cycle.frames};
-        return render(posed(character, facing.heading, pose), SHEET_CAMERA);
+        Model model;
+        character(Pen(model).turned(facing.heading), pose);
+        return render(model, SHEET_CAMERA);
     };
     studio.orderAnimation("avatar/" + key, fmt::format("{}_{}_{}", key, cycle.name, facing.name),
                           cycle.frames, paint, {.loops = cycle.loops});
@@ -67,7 +63,8 @@ void orderSheet(Studio& studio, const std::string& key) {
 
 Studio::Painter portrait(const std::string& key, int width, int height, double outline) {
     return [character = characterOf(key), width, height, outline] {
-        const Model model = posed(character, 72, {});
+        Model model{.closeUp = true};
+        character(Pen(model).turned(72), {});
         const Camera camera{
             .width = width, .height = height, .tilt = 0.24, .outline = outline, .grounded = false};
         return render(model, camera.fittedTo(model, width * 0.07));

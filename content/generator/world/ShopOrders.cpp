@@ -37,6 +37,12 @@ Image buildingPicture(const Catalogue::Building& building, int size) {
     return photograph(model, size, size, 0.55);
 }
 
+Image warePicture(const std::string& name, int width, int height) {
+    Model model{.closeUp = true};
+    drawWare(Pen(model), name);
+    return photograph(model, width, height, 0.45);
+}
+
 } // namespace
 
 void orderShopPictures(Studio& studio, const Catalogue& catalogue) {
@@ -49,13 +55,11 @@ void orderShopPictures(Studio& studio, const Catalogue& catalogue) {
                           [building] { return buildingPicture(building, THUMBNAIL_SIZE); });
     }
     for (const std::string& name : catalogue.wares) {
-        studio.orderLockable(FOLDER + name, [name] {
-            return photograph(modelOf(drawWare, name), CARD_SIZE, CARD_SIZE, 0.45);
-        });
+        studio.orderLockable(FOLDER + name,
+                             [name] { return warePicture(name, CARD_SIZE, CARD_SIZE); });
     }
     for (const std::string& tab : catalogue.shopTabs) {
-        studio.orderFile(FOLDER + tab + ".png",
-                         [tab] { return photograph(modelOf(drawWare, tab), 249, 190, 0.42); });
+        studio.orderFile(FOLDER + tab + ".png", [tab] { return warePicture(tab, 249, 190); });
     }
 }
 

@@ -26,10 +26,10 @@ void hair(const Pen& head, const Material& material) {
 }
 
 void smile(const Pen& head) {
-    for (const Pen& side : head.bothSides()) {
-        for (int step = 0; step < 5; ++step) {
-            onHead(side, step * 4, step * step * 0.4 - 33).at(-0.1, 0, 0).ball(0.42, rgb(0x8E2F34));
-        }
+    const Color lips = rgb(0x8E2F34);
+    for (const Pen& side : onHead(head, 0, -33).bothSides()) {
+        side.rod({}, {-0.1, 1, 0.25}, 0.3, lips);
+        side.rod({-0.1, 1, 0.25}, {-0.25, 1.8, 0.9}, 0.3, lips);
     }
 }
 
@@ -87,7 +87,9 @@ void marksman(const Pen& pen, Pose pose) {
     quiver.cylinder(2.4, 11, palette::DARK_WOOD);
     quiver.rod({0, 0, 11}, {0, 0, 13}, 1.8, palette::CREAM);
 
-    const Pen bow = figure.shieldHand.at(1, 0, 0).rolled(-14).scaled(1.25, 1, 1);
+    const Pen bow = figure.shieldHand.turned(pose.action == Action::Attack ? 0 : 55)
+                        .at(2, 0, 1)
+                        .scaled(1.25, 1, 1);
     const double drawn = pose.attacking({0, 0, 0, 1.5, 3, 4.5, 5.5, 6});
     for (const Pen& limb : {bow, bow.scaled(1, 1, -1)}) {
         limb.rod({1.5, 0, 0}, {0, 0, 6}, 0.9, palette::GOLD);
@@ -142,7 +144,7 @@ void cyclops(const Pen& pen, Pose pose) {
     onHead(figure.head, 0, 68).pitched(90).up(-1).cone(2.4, 7, palette::CREAM);
     onHead(figure.head, 0, -33).scaled(0.5, 3.6, 1).ball(1, palette::INK);
     for (const Pen& side : figure.head.bothSides()) {
-        onHead(side, 22, -38).pitched(-25).cone(1.1, 3.4, palette::WHITE);
+        onHead(side, 22, -38).at(0.4, 0, 0).pitched(-10).cone(1.1, 3.6, palette::WHITE);
         onHead(side, 88, 0).rod({}, {2.4, 0, 1.5}, {1.9, 0.7}, hide);
     }
     const Material pelt(rgb(0xB9702F), Pattern::Thatch);
@@ -167,7 +169,8 @@ void wallsvandal(const Pen& pen, Pose pose) {
                                         .girth = 1.15,
                                         .fighting = Fighting::Carry});
     for (const Pen& side : figure.head.bothSides()) {
-        roundel(onHead(side, 26, 6).at(-0.8, 0, 0), 2.5, glowing(palette::SKY), GOLD);
+        roundel(onHead(side, 26, 6).at(-0.8, 0, 0), 2.5, palette::SKY, GOLD);
+        drawEye(onHead(side, 26, 6).at(1, 0, 0), 1.4);
     }
     const Pen snout = onHead(figure.head, 0, -18);
     snout.rod({-1, 0, 0}, {2.5, 0, 0.5}, {3, 1.5}, palette::SAND);
@@ -235,7 +238,7 @@ void archmage(const Pen& pen, Pose pose) {
 
 void angel(const Pen& ground, Pose pose) {
     const Color gown = rgb(0xFFF8F0);
-    const Color locks = rgb(0x8C4A2B);
+    const Color locks = rgb(0xE89A3A);
     const Figure figure = Figure::draw(aloft(ground, pose).scaled(1.1).up(-6), pose,
                                        {.shirt = gown,
                                         .trousers = palette::SKIN,
@@ -249,9 +252,7 @@ void angel(const Pen& ground, Pose pose) {
     smile(figure.head);
     hair(figure.head, locks);
     figure.head.at(-1.5, 0, 12).ring(5.2, 0.9, LAMPLIGHT);
-    for (const Pen& side : figure.head.bothSides()) {
-        side.at(-2.5, 7, 3).ball(3.2, locks);
-    }
+    figure.head.rod({-4, 0, -1}, {-5.5, 0, -6}, {6.4, 4.6}, locks);
     for (const Pen& side : figure.hips.bothSides()) {
         const Pen wing = side.at(-4.5, 2, 8).turned(24).rolled(-26 * wave(pose.phase));
         for (int feather = 0; feather < 5; ++feather) {

@@ -101,7 +101,7 @@ void goldMine(const Pen& pen, const Style& style) {
 
 void mineCart(const Pen& pen, const Style&, double phase) {
     const double out = ramp(0, 0.35, phase) * ramp(1, 0.65, phase);
-    const Pen cart = pen.at(RAIL_X, PORTAL_Y - 9 + 30 * wave(out / 4), 4);
+    const Pen cart = pen.at(RAIL_X, PORTAL_Y - 9 + 30 * out * out * (3 - 2 * out), 4);
     cart.taper({11, 13}, {15, 17}, 9, metal(palette::SLATE));
     cart.up(8).box({16.5, 18.5, 2}, STEEL);
     for (const Pen& corner : cart.corners(4.5)) {

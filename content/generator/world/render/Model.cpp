@@ -6,19 +6,6 @@ namespace {
 /// Profile edges that meet more sharply than this cosine keep a crease between them.
 constexpr double CREASE = 0.75;
 
-int sidesFor(double radius) {
-    return radius < 2 ? 8 : radius < 6 ? 16 : 28;
-}
-
-/// Adds part of an ellipse to a profile, between two angles given in turns.
-void addArc(Outline& profile, Vec2 centre, Vec2 radii, double from, double to) {
-    const int steps = std::max(3, floorToInt(sidesFor(radii.x) * (to - from)));
-    for (int step = 0; step <= steps; ++step) {
-        const Vec2 point = polar(1, from + (to - from) * step / steps);
-        profile.push_back(centre + Vec2(point.x * radii.x, point.y * radii.y));
-    }
-}
-
 /// A rectangle with its corners cut off.
 std::vector<Vec3> octagon(Vec2 size, double cut, double z) {
     const double x = size.x / 2;
@@ -29,6 +16,21 @@ std::vector<Vec3> octagon(Vec2 size, double cut, double z) {
 }
 
 } // namespace
+
+int Pen::sidesFor(double radius) const {
+    if (_model->closeUp) {
+        return radius < 6 ? 32 : 48;
+    }
+    return radius < 2 ? 8 : radius < 6 ? 16 : 28;
+}
+
+void Pen::addArc(Outline& profile, Vec2 centre, Vec2 radii, double from, double to) const {
+    const int steps = std::max(3, floorToInt(sidesFor(radii.x) * (to - from)));
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 point = polar(1, from + (to - from) * step / steps);
+        profile.push_back(centre + Vec2(point.x * radii.x, point.y * radii.y));
+    }
+}
 
 Vec3 Pen::direction(Vec3 local) const {
     return _x * local.x + _y * local.y + _z * local.z;

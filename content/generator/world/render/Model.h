@@ -24,6 +24,8 @@ struct Model {
     std::vector<Triangle> triangles;
     /// The material of each solid.
     std::vector<Material> solids;
+    /// Whether it will be seen large, so that even its smallest solids must be truly round.
+    bool closeUp = false;
 };
 
 using Outline = std::vector<Vec2>;
@@ -88,6 +90,9 @@ public:
 private:
     using Loop = std::vector<Vec3>;
 
+    int sidesFor(double radius) const;
+    /// Adds part of an ellipse to a profile, between two angles given in turns.
+    void addArc(Outline& profile, Vec2 centre, Vec2 radii, double from, double to) const;
     Vec3 direction(Vec3 local) const;
     Pen withAxes(Vec3 x, Vec3 y, Vec3 z) const;
     Pen pointing(Vec3 from, Vec3 to) const;
