@@ -1,5 +1,6 @@
 #include "interface/ClipWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 #include <glib.h>
@@ -66,7 +67,8 @@ void Symbol::addText(const std::string& name, PixelRect box, const TextStyle& st
     pugi::xml_node child = addChild("text", box.x, box.y);
     child.prepend_attribute("name") = name.c_str();
     child.append_attribute("width") = box.width;
-    child.append_attribute("height") = box.height;
+    // A line with Chinese in it is taller than a Latin one, and must not be cut off.
+    child.append_attribute("height") = std::max(box.height, style.size * 6 / 5 + 5);
     child.append_attribute("font") = TEXT_FONT;
     child.append_attribute("bold") = true;
     child.append_attribute("size") = style.size;
@@ -83,7 +85,8 @@ ClipWriter::ClipWriter() : _root(_document.append_child("clips")) {}
 
 Picture ClipWriter::picture(const Image& image) {
     Picture picture{"p" + std::to_string(++_pictureCount), image.width(), image.height()};
-    pugi::xml_node node = _root.append_child("picture");
+    // A picture must stand before the symbols that use it, which may have been started already.
+    pugi::xml_node node = _root.prepend_child("picture");
     node.append_attribute("id") = picture.id.c_str();
     node.text() = base64Png(image).c_str();
     return picture;
