@@ -2,6 +2,7 @@
 
 #include "game/model/ModelEvents.h"
 #include "game/model/Player.h"
+#include "game/model/PlayerPackage.h"
 #include "game/model/catalogue/Catalogue.h"
 #include "platform/core/Scope.h"
 #include "platform/events/EventDispatcher.h"
@@ -92,6 +93,7 @@ public:
     Value activityRecord = Value::object();
     /// The owner of the base shown while a neighbour is visited.
     Ref<Player> neighborPlayer;
+    PlayerPackage activePlayerPackage;
 
 private:
     void announceUpdate();

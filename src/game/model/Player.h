@@ -135,14 +135,14 @@ public:
     const List<PlayerProp>& props() const { return _props; }
     const List<PlayerProp>& road_walls() const { return _road_walls; }
 
-    /// The models of one kind.
+    /// The models of one kind; `None` gives the props.
     List<PlayerBuilding> buildingsOfType(BuildingType type) const;
 
     /// Appends a model to the list of its kind; null is ignored. Producers and garbage also join
     /// the status ticker.
     void addBuilding(const Ref<PlayerBuilding>& building);
 
-    /// The models of an item id, of whatever kind, from a level up.
+    /// The buildings, walls or traps of an item id, from a level up.
     List<PlayerBuilding> getBuildingsByItemId(std::string_view itemid, int minLevel = 1) const;
     List<PlayerContainerEntity> getPlayerContainerEntityByItemId(std::string_view itemid,
                                                                  int minLevel = 1) const;

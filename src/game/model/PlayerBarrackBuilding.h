@@ -45,12 +45,9 @@ public:
     void dispose() override;
 
 private:
-    void addItems(const Pet& pet);
-
     std::string _producepets;
     double _producetime = 0;
     bool _isBarshow = false;
-    bool _isTrainShow = true;
 };
 
 } // namespace tavrenn

@@ -55,6 +55,9 @@ protected:
 
 private:
     rules::Production production() const { return record().production(level()); }
+    double millisSinceHarvest() const;
+    /// How much of an amount fits under the active player's cap.
+    int partThatFits(int amount) const;
 
     int _harvesttime = 0;
     std::optional<TimePeriod> _harvestPeriod;
