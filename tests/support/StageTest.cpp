@@ -83,9 +83,10 @@ Ref<BitmapData> StageTest::picture() {
     return shown;
 }
 
-void StageTest::savePicture(const std::string& name) {
+void StageTest::savePicture(const std::string& name, const Ref<BitmapData>& shown) {
     if (const char* folder = std::getenv("TAVRENN_PICTURES")) {
-        EXPECT_TRUE(picture()->savePng(std::string(folder) + "/" + name + ".png"));
+        EXPECT_TRUE(
+            (shown ? shown : picture())->savePng(std::string(folder) + "/" + name + ".png"));
     }
 }
 

@@ -30,8 +30,9 @@ public:
 
     /// What the stage shows.
     static Ref<BitmapData> picture();
-    /// Saves that as NAME.png in the folder named by TAVRENN_PICTURES, when that is set.
-    static void savePicture(const std::string& name);
+    /// Saves that, or the given picture, as NAME.png in the folder named by TAVRENN_PICTURES, when
+    /// that is set.
+    static void savePicture(const std::string& name, const Ref<BitmapData>& shown = nullptr);
 
 private:
     void slide(Point from, Point to, int frames);

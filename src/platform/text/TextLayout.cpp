@@ -147,4 +147,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// A driver that has been unloaded has no name left to match.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
 #endif

@@ -1,0 +1,172 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/InputEvents.h"
+#include "platform/render/Raster.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Loop.h"
+#include "platform/tween/Tween.h"
+#include "support/StageTest.h"
+
+namespace tavrenn::test {
+namespace {
+
+struct Display : StageTest {
+    static Ref<Sprite> square(Container& parent, const std::string& name, const Rect& area,
+                              double alpha = 1) {
+        auto sprite = parent.addNew<Sprite>();
+        sprite->setName(name);
+        sprite->graphics().beginFill(0xFF0000, alpha).drawRect(area);
+        return sprite;
+    }
+
+    /// Writes the name of the listening object into `heard`.
+    template <class E>
+    void record(DisplayObject& object, EventType<E> type, ListenerOptions options = {}) {
+        object.addEventListener(
+            type, &object, [this, &object] { heard += object.name() + " "; }, options);
+    }
+
+    std::string heard;
+};
+
+TEST_F(Display, BoundsFollowTheContentThroughEveryChange) {
+    const auto outer = stage().addNew<Sprite>();
+    const auto inner = outer->addNew<Sprite>();
+    inner->graphics().lineStyle(4).drawCircle(0, 0, 10);
+    EXPECT_EQ(outer->localBounds(), (Rect{-12, -12, 24, 24}));
+    inner->setScaleX(-2);
+    inner->setX(100);
+    outer->setY(50);
+    EXPECT_EQ(inner->getBounds(&stage()), (Rect{76, 38, 48, 24}));
+    EXPECT_EQ(inner->globalToLocal({80, 50}), (Point{10, 0}));
+    outer->setWidth(96);
+    EXPECT_EQ(outer->scaleX(), 2);
+    inner->removeFromParent();
+    outer->setWidth(10);
+    EXPECT_EQ(outer->width(), 0);
+}
+
+TEST_F(Display, EventsCaptureBubbleAndReachDescendants) {
+    const auto outer = make<Sprite>();
+    outer->setName("outer");
+    const auto inner = square(*outer, "inner", {0, 0, 50, 50});
+    record(*inner, DisplayObject::ADDED_TO_STAGE);
+    stage().setName("stage");
+    stage().addChild(outer);
+    record(stage(), MouseEvent::CLICK, {.capture = true});
+    record(*outer, MouseEvent::CLICK);
+    record(*inner, MouseEvent::CLICK);
+    tap(*inner);
+    EXPECT_EQ(heard, "inner stage inner outer ");
+
+    heard.clear();
+    inner->addEventListener(MouseEvent::CLICK, inner.get(),
+                            [](Event& event) { event.stopPropagation(); }, {.priority = 1});
+    tap(*inner);
+    drag({10, 10}, {200, 200});
+    EXPECT_EQ(heard, "stage inner ");
+}
+
+TEST_F(Display, ThePointerObeysTransparencySwitchesAndClipping) {
+    const auto back = square(stage(), "back", {0, 0, 100, 100});
+    const auto front = square(stage(), "front", {0, 0, 100, 100}, 0);
+    const auto child = square(*front, "child", {0, 0, 50, 50});
+    stage().addEventListener(MouseEvent::CLICK, &stage(), [this](Event& event) {
+        heard += event.targetAs<DisplayObject>()->name() + " ";
+    });
+    const auto tapBoth = [this] {
+        heard.clear();
+        tap({10, 10});
+        tap({90, 90});
+        return heard;
+    };
+    EXPECT_EQ(tapBoth(), "child front ");
+    front->setMouseChildren(false);
+    EXPECT_EQ(tapBoth(), "front front ");
+    front->setClipRect(Rect{0, 0, 50, 50});
+    EXPECT_EQ(tapBoth(), "front back ");
+    front->setMouseEnabled(false);
+    EXPECT_EQ(tapBoth(), "back back ");
+}
+
+TEST_F(Display, FingersPinchAndSwipeInGestureMode) {
+    double zoom = 1;
+    int swiped = 0;
+    stage().setTouchMode(Stage::TouchMode::Gestures);
+    stage().addEventListener(GestureEvent::GESTURE_ZOOM, &stage(),
+                             [&](GestureEvent& event) { zoom *= event.scale; });
+    stage().addEventListener(GestureEvent::GESTURE_SWIPE, &stage(),
+                             [&](GestureEvent& event) { swiped += event.offsetX; });
+    pinch({600, 300}, 100, 400);
+    flick({600, 300}, {400, 310});
+    EXPECT_NEAR(zoom, 4, 1e-9);
+    EXPECT_EQ(swiped, -1);
+}
+
+/// Leaves the stage, which is its only owner, and then goes on using itself.
+struct Mayfly : Sprite {
+    void vanish() {
+        removeFromParent();
+        removeAllEventListeners();
+        killTweensOf(this);
+        graphics().clear();
+    }
+};
+
+TEST_F(Display, AnObjectMayDropItselfInItsOwnCallbacks) {
+    const std::function<void(Mayfly*)> triggers[] = {
+        [](Mayfly* fly) { fly->addEventListener(MouseEvent::CLICK, fly, &Mayfly::vanish); },
+        [](Mayfly* fly) { setTimeout(10, fly, &Mayfly::vanish); },
+        [](Mayfly* fly) { tween(fly, 0.1).x(5).onComplete(fly, &Mayfly::vanish); }};
+    for (const auto& trigger : triggers) {
+        const Weak<Mayfly> fly = stage().addNew<Mayfly>();
+        fly.lock()->graphics().beginFill(0).drawCircle(20, 20, 20);
+        trigger(fly.lock().get());
+        tap({20, 20});
+        run(SECOND);
+        EXPECT_TRUE(fly.expired());
+    }
+}
+
+TEST_F(Display, OnlyAChangeOfContentRasterisesAgain) {
+    const auto group = stage().addNew<Sprite>();
+    group->graphics().beginFill(0x00FF00).drawCircle(50, 50, 40);
+    const auto label = group->addNew<TextField>("Gold", TextFormat{.size = 20});
+    const auto pixels = make<BitmapData>(8, 8, 0xFF0000FF);
+    group->addNew<Bitmap>(pixels)->setFilters({Filter::glow(0xFFFFFF)});
+    picture();
+
+    const std::size_t before = Raster::count();
+    group->setPosition(30.5, 40);
+    group->setAlpha(0.5);
+    group->setScale(0.8);
+    label->setText("Gold");
+    picture();
+    EXPECT_EQ(Raster::count(), before);
+    label->setText("Oil");
+    pixels->fillRect(pixels->rect(), 0xFFFF0000);
+    picture();
+    EXPECT_EQ(Raster::count(), before + 2);
+}
+
+TEST_F(Display, RegionsShareAndCopiesClip) {
+    const auto sheet = make<BitmapData>(8, 8);
+    const auto corner = sheet->region({6, 6, 10, 10});
+    corner->copyPixels(*make<BitmapData>(4, 4, 0xFF112233), {-1, 0, 9, 9}, {0, -3});
+    EXPECT_EQ(sheet->colorBounds(0xFFFFFFFF, 0xFF112233), (Rect{7, 6, 1, 1}));
+    EXPECT_FALSE(BitmapData::decode("\x89PNG and then nothing of the kind"));
+}
+
+TEST_F(Display, TextIsMeasuredAtOnceAndSurvivesBadInput) {
+    const auto field = make<TextField>();
+    field->setAutoSize(TextField::AutoSize::Center);
+    field->setText("one two three four five six seven");
+    EXPECT_DOUBLE_EQ(field->x() + field->width() / 2, 50);
+    field->setWordWrap(true);
+    EXPECT_GT(field->numLines(), 1);
+    field->setHtmlText("<b>a &lt; b</b></i><br/>\xFF<");
+    EXPECT_EQ(field->text(), "a < b\n\uFFFD<");
+}
+
+} // namespace
+} // namespace tavrenn::test
