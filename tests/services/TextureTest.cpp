@@ -106,9 +106,11 @@ TEST_F(Textures, RectanglesOffTheSheetAreClippedAndEmptyOnesKeepTheirPlace) {
 TEST_F(Textures, TheRegistryGivesNullForWhatIsUnknownUncutOrUnreadable) {
     ship("atlas/effects");
     EXPECT_EQ(ViewFactory::getEffectVector("run"), nullptr);
+    ViewFactory::prefetch();
     ViewFactory::initViews();
     ASSERT_NE(ViewFactory::getEffectVector("run"), nullptr);
     EXPECT_EQ(ViewFactory::getEffectVector("run"), ViewFactory::getEffectVector("run"));
+    EXPECT_EQ(ViewFactory::getEffectVector("run")->at(1).bmpData->pixel(0, 0), GREEN);
     EXPECT_EQ(ViewFactory::getEffectVector("walk"), nullptr);
     EXPECT_EQ(ViewFactory::getArmsVector("run"), nullptr);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <future>
 
 namespace tavrenn {
 namespace {
@@ -39,6 +40,39 @@ bool isReasonablePng(std::string_view bytes) {
            std::max(sideAt(WIDTH_AT), sideAt(HEIGHT_AT)) <= BitmapData::MAX_SIDE;
 }
 
+/// Makes no `Object`, so it may run on any thread.
+Ref<Pixels> decodePixels(std::string_view bytes) {
+    if (bytes.size() > INT_MAX || !(isReasonablePng(bytes) || bytes.starts_with("\xFF\xD8\xFF"))) {
+        return nullptr;
+    }
+    SdlSurface file(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+        SDL_FreeSurface);
+    if (!file || std::max(file->w, file->h) > BitmapData::MAX_SIDE) {
+        return nullptr;
+    }
+    if (SDL_ISPIXELFORMAT_INDEXED(file->format->format) || SDL_HasColorKey(file.get())) {
+        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!file) {
+            return nullptr;
+        }
+    }
+    auto picture = std::make_shared<Pixels>(file->w, file->h);
+    std::uint32_t* pixels = picture->row(0);
+    SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels, file->w * 4);
+    for (std::uint32_t* end = pixels + picture->data.size(); pixels != end; ++pixels) {
+        if (*pixels != 0 && *pixels < 0xFF000000) {
+            *pixels = premultiply(*pixels);
+        }
+    }
+    return picture;
+}
+
+Ref<BitmapData> pictureOf(const Ref<Pixels>& pixels) {
+    return pixels ? make<BitmapData>(pixels, 0, 0, pixels->width, pixels->height) : nullptr;
+}
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, Argb fill)
@@ -50,31 +84,14 @@ BitmapData::BitmapData(Ref<Pixels> sheet, int left, int top, int width, int heig
     : _sheet(std::move(sheet)), _left(left), _top(top), _width(width), _height(height) {}
 
 Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !(isReasonablePng(bytes) || bytes.starts_with("\xFF\xD8\xFF"))) {
-        return nullptr;
-    }
-    SdlSurface file(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-        SDL_FreeSurface);
-    if (!file || std::max(file->w, file->h) > MAX_SIDE) {
-        return nullptr;
-    }
-    if (SDL_ISPIXELFORMAT_INDEXED(file->format->format) || SDL_HasColorKey(file.get())) {
-        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!file) {
-            return nullptr;
-        }
-    }
-    auto picture = make<BitmapData>(file->w, file->h);
-    std::uint32_t* pixels = picture->row(0);
-    SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, pixels, file->w * 4);
-    for (std::uint32_t* end = pixels + picture->_sheet->data.size(); pixels != end; ++pixels) {
-        if (*pixels != 0 && *pixels < 0xFF000000) {
-            *pixels = premultiply(*pixels);
-        }
-    }
-    return picture;
+    return pictureOf(decodePixels(bytes));
+}
+
+BitmapData::Pending BitmapData::decodeInBackground(std::string bytes) {
+    // Loading the codecs is the one step that threads must not do side by side.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    auto pixels = std::async(std::launch::async, decodePixels, std::move(bytes)).share();
+    return [pixels = std::move(pixels)] { return pictureOf(pixels.get()); };
 }
 
 bool BitmapData::savePng(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include "platform/display/Effects.h"
 #include "platform/display/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
 
     /// Decodes a PNG or JPEG file. Null when it is neither, is damaged or is too large.
     static Ref<BitmapData> decode(std::string_view bytes);
+    /// The same on a thread of its own. Calling the result waits for the picture.
+    using Pending = std::function<Ref<BitmapData>()>;
+    static Pending decodeInBackground(std::string bytes);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     int width() const { return _width; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scope.h"
 #include "platform/display/BitmapData.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
@@ -10,13 +11,23 @@
 namespace tavrenn {
 namespace {
 
-/// Reads and decodes a built-in file, saying so when either fails.
-template <class Decode>
-auto readBuiltIn(std::string_view path, Decode decode) {
-    const std::string file = builtInFile(path);
-    auto content = decode(readFile(file).value_or(""));
+/// The built-in pictures that are being decoded ahead of their use, by path.
+struct Prefetched {
+    TextureAtlas::ByName<BitmapData::Pending> pictures;
+};
+
+std::string pathOf(std::string_view atlas, std::string_view extension) {
+    return std::string("atlas/").append(atlas).append(extension);
+}
+
+Bytes bytesOf(std::string_view path) {
+    return readFile(builtInFile(path)).value_or("");
+}
+
+template <class Content>
+Content reportedIfAbsent(Content content, std::string_view path) {
     if (!content) {
-        logLine("Cannot read " + file);
+        logLine("Cannot read " + builtInFile(path));
     }
     return content;
 }
@@ -53,10 +64,17 @@ TextureAtlas::TextureAtlas(const Xml& description, Ref<BitmapData> sheet)
 }
 
 TextureAtlas TextureAtlas::builtIn(std::string_view name) {
-    const std::string path = "atlas/" + std::string(name);
-    const auto description = readBuiltIn(path + ".xml", Xml::parse);
-    const auto sheet = builtInPicture(path + ".png");
+    const std::string path = pathOf(name, ".xml");
+    const auto description = reportedIfAbsent(Xml::parse(bytesOf(path)), path);
+    const auto sheet = builtInPicture(pathOf(name, ".png"));
     return description && sheet ? TextureAtlas(*description, sheet) : TextureAtlas({}, nullptr);
+}
+
+void TextureAtlas::prefetch(std::string_view name) {
+    const std::string path = pathOf(name, ".png");
+    if (BitmapData::Pending& picture = single<Prefetched>().pictures[path]; !picture) {
+        picture = BitmapData::decodeInBackground(bytesOf(path));
+    }
 }
 
 TextureAtlas::ByName<std::vector<FreameRect>> TextureAtlas::rects(NameRule rule) const {
@@ -114,7 +132,8 @@ Ref<BitmapData> TextureAtlas::untrimmed(const BitmapData& sheet, const FreameRec
 }
 
 Ref<BitmapData> builtInPicture(std::string_view path) {
-    return readBuiltIn(path, BitmapData::decode);
+    const auto pending = single<Prefetched>().pictures.extract(std::string(path));
+    return reportedIfAbsent(pending ? pending.mapped()() : BitmapData::decode(bytesOf(path)), path);
 }
 
 } // namespace tavrenn

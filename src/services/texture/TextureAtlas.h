@@ -32,6 +32,8 @@ public:
     /// The atlas that ships as "atlas/NAME.png" and "atlas/NAME.xml" under the content root. When
     /// either cannot be read, that is logged and the atlas has no frames.
     static TextureAtlas builtIn(std::string_view name);
+    /// Starts decoding that atlas's sheet in the background, for the next `builtIn` to pick up.
+    static void prefetch(std::string_view name);
 
     /// Never null.
     const Ref<BitmapData>& sheet() const { return _sheet; }

@@ -8,6 +8,13 @@ namespace {
 
 using NameRule = TextureAtlas::NameRule;
 
+constexpr char GUI[] = "gui";
+constexpr char SHADOWS[] = "building_shadows";
+constexpr char BUILDINGS[] = "buildings";
+constexpr char ANIMATIONS[] = "building_animations";
+constexpr char EFFECTS[] = "effects";
+constexpr char ARMS[] = "arms";
+
 struct Registry {
     TextureAtlas::ByName<Ref<BitmapData>> gui;
     TextureAtlas::ByName<Ref<BitmapData>> shadows;
@@ -30,18 +37,23 @@ Entry lookUp(const TextureAtlas::ByName<Entry>& atlas, std::string_view name) {
 
 } // namespace
 
+void prefetch() {
+    for (const char* atlas : {GUI, ANIMATIONS, BUILDINGS, EFFECTS, ARMS, SHADOWS}) {
+        TextureAtlas::prefetch(atlas);
+    }
+}
+
 void init() {
-    registry().gui = TextureAtlas::builtIn("gui").bitmaps();
-    registry().shadows = TextureAtlas::builtIn("building_shadows").bitmaps();
+    registry().gui = TextureAtlas::builtIn(GUI).bitmaps();
+    registry().shadows = TextureAtlas::builtIn(SHADOWS).bitmaps();
 }
 
 void initViews() {
     Registry& cut = registry();
-    cut.buildings = TextureAtlas::builtIn("buildings").frames(NameRule::Building);
-    cut.buildingAnimations =
-        TextureAtlas::builtIn("building_animations").frames(NameRule::DropSuffix);
-    cut.effects = TextureAtlas::builtIn("effects").frames(NameRule::DropSuffix);
-    cut.arms = TextureAtlas::builtIn("arms").frames(NameRule::DropSuffix);
+    cut.buildings = TextureAtlas::builtIn(BUILDINGS).frames(NameRule::Building);
+    cut.buildingAnimations = TextureAtlas::builtIn(ANIMATIONS).frames(NameRule::DropSuffix);
+    cut.effects = TextureAtlas::builtIn(EFFECTS).frames(NameRule::DropSuffix);
+    cut.arms = TextureAtlas::builtIn(ARMS).frames(NameRule::DropSuffix);
 }
 
 Ref<BitmapData> getGUIBmpData(std::string_view name) {
