@@ -79,7 +79,7 @@ private:
     ByteWriter& _out;
 };
 
-/// Values have no identity, so only texts and traits are ever written as references.
+/// Values have no identity, so only texts are ever written as references.
 class Amf3Writer {
 public:
     explicit Amf3Writer(ByteWriter& out) : _out(out) {}
@@ -157,15 +157,12 @@ private:
         }
     }
 
-    /// Every object is anonymous and dynamic, so all share the first one's traits.
+    /// Every object is anonymous and dynamic, and spells its traits out: a reference would
+    /// save one byte, and packet analysers cannot follow it.
     void writeObject(const Value::Members& members) {
         mark(Amf3Marker::Object);
-        if (std::exchange(_hasTraits, true)) {
-            writeInline(0);
-        } else {
-            writeInline(AMF3_INLINE_TRAITS | AMF3_DYNAMIC);
-            writeText("");
-        }
+        writeInline(AMF3_INLINE_TRAITS | AMF3_DYNAMIC);
+        writeText("");
         for (const Value::Member& member : members) {
             writeText(nameOf(member));
             write(member.value);
@@ -175,7 +172,6 @@ private:
 
     ByteWriter& _out;
     std::unordered_map<std::string, std::size_t> _texts;
-    bool _hasTraits = false;
 };
 
 } // namespace
