@@ -1,0 +1,50 @@
+#include "game/Wiring.h"
+
+#include "game/Game.h"
+#include "game/business/CommandLinks.h"
+#include "game/business/building/BuildingCommands.h"
+#include "game/control/CameraController.h"
+#include "game/control/GameController.h"
+#include "game/control/HomePlayerWorkerManager.h"
+#include "game/control/PlayerBuildingManager.h"
+#include "game/view/ToolkitLinks.h"
+
+namespace tavrenn {
+namespace {
+
+struct FlowLink : ICommandFlow, IHomeLink {
+    bool isStartupComplete() const override { return Game::instance().isStartupComplete(); }
+    void reloadHome() override { goHome(false); }
+    void goHome(bool showLoading) override { GameController::getInstance().goHome(showLoading); }
+};
+
+struct CameraLink : ICameraLink {
+    void startDragAt(Point stagePoint) override {
+        CameraController::instance().startDrag(stagePoint);
+    }
+};
+
+/// Connects a single instance that implements the interface itself.
+template <class Interface, class Implementation>
+void connect(Implementation& instance) {
+    Port<Interface>::connect(refOf(&instance));
+}
+
+/// Connects a new adapter to each of the interfaces.
+template <class Adapter, class... Interfaces>
+void connectAdapter() {
+    const auto adapter = std::make_shared<Adapter>();
+    (Port<Interfaces>::connect(adapter), ...);
+}
+
+} // namespace
+
+void connectPorts() {
+    connectAdapter<FlowLink, ICommandFlow, IHomeLink>();
+    connectAdapter<CameraLink, ICameraLink>();
+    connectAdapter<HarvestSender, IHarvestSender>();
+    connect<IStatusTicker>(PlayerBuildingManager::instance());
+    connect<IBuilders>(HomePlayerWorkerManager::instance());
+}
+
+} // namespace tavrenn
