@@ -91,6 +91,8 @@ public:
     Value gameVersion;
     /// The activity command's replies, by the activity's name.
     Value activityRecord = Value::object();
+    /// The tickets that rewards have brought for the horse race.
+    int horseTickets = 0;
     /// The owner of the base shown while a neighbour is visited.
     Ref<Player> neighborPlayer;
     PlayerPackage activePlayerPackage;

@@ -12,7 +12,7 @@ namespace tavrenn::GameUtils {
 
 /// Makes any object a button, or greys it out. `owner` is whose listener the action is.
 void enableButton(DisplayObject& button, Object& owner, Callback action);
-void disableButton(DisplayObject& button, const Object& owner);
+void disableButton(DisplayObject& button, Object& owner);
 void setButtonEnabled(DisplayObject& button, Object& owner, Callback action, bool enabled);
 
 /// Centres the text on the container's height or, without one, on the field's own.

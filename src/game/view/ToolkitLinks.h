@@ -20,6 +20,15 @@ public:
     virtual void goHome(bool showLoadingText) = 0;
 };
 
+/// The way out of the dialog that says what the player is short of.
+class IShopLink {
+public:
+    virtual ~IShopLink() = default;
+
+    /// Opens the shop on its "Treasure" list.
+    virtual void openTreasure() = 0;
+};
+
 class ITutorialLink {
 public:
     virtual ~ITutorialLink() = default;

@@ -5,6 +5,7 @@
 #include "platform/value/Value.h"
 
 #include <map>
+#include <optional>
 
 namespace tavrenn {
 

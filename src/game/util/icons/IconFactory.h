@@ -31,6 +31,9 @@ public:
     }
     /// The real money of a payment channel.
     Icon getCashIcon(std::string_view channel, double scale = 1) const;
+    /// The channel whose money "cash" stands for. `Game` sets it at start-up.
+    const std::string& paymentChanel() const { return _paymentChanel; }
+    void setPaymentChanel(std::string channel) { _paymentChanel = std::move(channel); }
     /// For "coin", "oil", "points" and "cash"; null for anything else.
     Icon getResourceIconByType(std::string_view type, double scale = 1) const;
 
@@ -80,6 +83,7 @@ private:
 
     std::unique_ptr<Sheet> _icons;
     Ref<BitmapData> _oilBitmap;
+    std::string _paymentChanel = "Plix";
 };
 
 } // namespace tavrenn

@@ -15,11 +15,10 @@ public:
     static constexpr char TYPE1[] = "type1";
     static constexpr char TYPE2[] = "type2";
 
-    BitmapTextFactory();
     static BitmapTextFactory& instance() { return single<BitmapTextFactory>(); }
 
     /// Throws for a set or a character that there is no picture of.
-    Ref<Bitmap> createTextBitmap(std::string_view text, std::string_view type) const;
+    Ref<Bitmap> createTextBitmap(std::string_view text, std::string_view type);
 
 private:
     struct GlyphSet {
@@ -28,6 +27,9 @@ private:
         int numW = 0;
         int numH = 0;
     };
+
+    /// Read on first use.
+    const GlyphSet& glyphSet(std::string_view type);
 
     std::map<std::string, GlyphSet, std::less<>> _sets;
 };

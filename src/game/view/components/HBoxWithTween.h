@@ -38,7 +38,8 @@ private:
 
     void layOut();
     void finishTweens();
-    void fadeTitle(double alpha);
+    void settle(bool isShown, const Callback& done);
+    void fadeTitle(bool shows);
     void onTitlePressed(const MouseEvent& event);
 
     double _deltaTime;

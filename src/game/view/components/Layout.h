@@ -20,6 +20,10 @@ enum class HorizontalAlign { Left, Center, Right, None };
 enum class VerticalAlign { Top, Middle, Bottom, None };
 enum class Anchor { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 
+/// How much of the spare room lies before an object so aligned; nothing for `None`.
+std::optional<double> alignedOffset(double spare, HorizontalAlign align);
+std::optional<double> alignedOffset(double spare, VerticalAlign align);
+
 /// The rectangle that an object takes up in its parent. One that reports a size of its own, such
 /// as a button, a window or a picture that is still loading, is taken at its word.
 Rect frameOf(const DisplayObject& object);

@@ -40,6 +40,8 @@ protected:
     Point _closeButtonOffset;
 
 private:
+    void placeTitle();
+
     Rgb _titleColor;
     Ref<BasicBitmapButton> _closeBtn;
 };

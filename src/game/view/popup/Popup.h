@@ -71,6 +71,7 @@ protected:
 
 private:
     void onAddedToStage();
+    Point centredPosition() const;
 
     int _id;
     double _width;

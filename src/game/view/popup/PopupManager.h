@@ -73,6 +73,7 @@ protected:
 private:
     void showNext(bool force);
     void show(const Ref<Popup>& popup);
+    void onSlidOut(const Ref<Popup>& popup);
     void finishRemoval(const Ref<Popup>& popup, bool disposes);
     void redrawDimming();
 

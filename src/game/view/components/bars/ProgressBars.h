@@ -58,9 +58,9 @@ public:
 
 protected:
     void init() override;
-    std::optional<Rect> measure() const override;
 
 private:
+    Rect barArea() const;
     void drawBar();
 
     Rgb _barColor;
@@ -110,8 +110,8 @@ protected:
 
 private:
     double widthOf(double amount) const;
-    void drawIncrease();
-    void drawValue();
+    /// Draws the bar's shape to that width, and ends the fill.
+    void drawPart(double width);
 
     Options _options;
     Ref<TextField> _textField;
