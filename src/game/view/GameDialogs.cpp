@@ -2,6 +2,7 @@
 
 #include "game/GameLayers.h"
 #include "game/business/CommandLinks.h"
+#include "game/business/building/BuildingCommands.h"
 #include "game/errors/AmfErrorManager.h"
 #include "game/util/GameUtils.h"
 #include "game/util/icons/IconFactory.h"
@@ -74,6 +75,21 @@ void connectGameDialogs() {
     Port<IModelDialogs>::connect(dialogs);
     Port<ICommandNotices>::connect(dialogs);
     Port<ServerErrorDialog>::connect(dialogs);
+}
+
+bool checkHarvestsAnswered() {
+    if (HarvestBuildingCommand::waitingCount() == 0) {
+        return true;
+    }
+    const Config& texts = AppConfig::text();
+    ConfirmPopup::showImmediately({
+        .title = texts.getText("tip"),
+        .message = texts.getText("not_enough_tip"),
+        .width = 500,
+        .height = 250,
+        .okText = texts.getText("ok"),
+    });
+    return false;
 }
 
 } // namespace tavrenn

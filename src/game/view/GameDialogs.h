@@ -6,4 +6,7 @@ namespace tavrenn {
 /// when the layers are on the stage and the texts are read.
 void connectGameDialogs();
 
+/// Whether every harvest has had its reply. If not, a dialog tells the player.
+bool checkHarvestsAnswered();
+
 } // namespace tavrenn
