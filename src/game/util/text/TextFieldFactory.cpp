@@ -14,16 +14,19 @@ namespace {
 
 constexpr double SMALLEST_SIZE = 10;
 
-/// Whether text of this colour would be lost on parchment or on grass.
-bool needsOutline(Rgb color) {
-    constexpr Rgb BRIGHT = 0xA0;
-    return std::max({color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF}) >= BRIGHT;
-}
+/// Gives a format the outline that keeps its colour readable on parchment and on grass alike.
+TextFormat outlined(TextFormat format) {
+    constexpr Rgb VIVID = 0xA0;
+    constexpr double LIGHT = 110;
 
-void applyColor(TextFormat& format, Rgb color) {
-    format.color = color;
-    format.outline = needsOutline(color) ? std::clamp(format.size / 12, 1.5, 3.0) : 0;
-    format.outlineColor = CCColors::OUTLINE;
+    const Rgb red = format.color >> 16 & 0xFF;
+    const Rgb green = format.color >> 8 & 0xFF;
+    const Rgb blue = format.color & 0xFF;
+    const bool isVivid = std::max({red, green, blue}) >= VIVID;
+    const bool isLight = 0.3 * red + 0.59 * green + 0.11 * blue >= LIGHT;
+    format.outline = isVivid ? std::clamp(format.size / 12, 1.25, 3.0) : 0;
+    format.outlineColor = isLight ? CCColors::OUTLINE : CCColors::WHITE;
+    return format;
 }
 
 Ref<TextField> withText(Ref<TextField> field, std::string_view text) {
@@ -47,15 +50,15 @@ void TextFieldFactory::registerFonts(const GameFonts& fonts) {
 
 Ref<TextField> TextFieldFactory::create(const FontFamily& family, double size, Rgb color,
                                         TextAlign align, double width, double leading) const {
-    TextFormat format{
+    const TextFormat format{
         .font = family.fontName,
         .size = size,
+        .color = color,
         .bold = _embeddedFonts.contains(family.fontName) && family.fontWeight == "bold",
         .align = align,
         .leading = leading,
     };
-    applyColor(format, color);
-    return createStylizedTextField(format, width);
+    return createStylizedTextField(outlined(format), width);
 }
 
 Ref<TextField> TextFieldFactory::createStylizedTextField(const TextFormat& style, double width) {
@@ -70,7 +73,14 @@ Ref<TextField> TextFieldFactory::createStylizedTextField(const TextFormat& style
 
 void TextFieldFactory::recolor(TextField& field, Rgb color) {
     TextFormat format = field.format();
-    applyColor(format, color);
+    format.color = color;
+    field.setFormat(outlined(format));
+}
+
+void TextFieldFactory::resize(TextField& field, double size) {
+    TextFormat format = field.format();
+    format.outline *= size / format.size;
+    format.size = size;
     field.setFormat(format);
 }
 
@@ -125,11 +135,10 @@ Ref<TextField> tipText(std::string_view text, double size, Rgb color, TextAlign 
 }
 
 void shrinkToFit(TextField& field, double width) {
-    TextFormat format = field.format();
-    while (field.width() > width && format.size > SMALLEST_SIZE) {
-        const double estimate = std::floor(format.size * width / field.width());
-        format.size = std::max(SMALLEST_SIZE, std::min(estimate, format.size - 1));
-        field.setFormat(format);
+    while (field.width() > width && field.format().size > SMALLEST_SIZE) {
+        const double size = field.format().size;
+        const double estimate = std::min(std::floor(size * width / field.width()), size - 1);
+        TextFieldFactory::resize(field, std::max(estimate, SMALLEST_SIZE));
     }
 }
 

@@ -8,8 +8,8 @@
 
 namespace tavrenn {
 
-/// Makes every text of the game. Light and vivid colours get a dark outline, so that they read on
-/// any ground. `titleText` and `bodyText` below are the short way in.
+/// Makes every text of the game. Light colours get a dark outline and deep vivid ones a white one, so
+/// that they read on any ground. `titleText` and `bodyText` below are the short way in.
 class TextFieldFactory {
 public:
     static constexpr double DEFAULT_LEADING = 5;
@@ -30,6 +30,8 @@ public:
 
     /// Changes a field's colour, adding or dropping the outline to suit.
     static void recolor(TextField& field, Rgb color);
+    /// Changes its font size, and the outline in proportion.
+    static void resize(TextField& field, double size);
 
     static Filter generateOutline(Rgb color, double blur);
     static Filter generateOutlineByFontSize(Rgb color, double fontSize);

@@ -1,5 +1,6 @@
 #include "game/view/components/DashedLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -23,7 +24,6 @@ void DashedLine::init() {
 }
 
 void DashedLine::moveTo(double x, double y) {
-    _stroke->graphics().moveTo(x, y);
     _fill->graphics().moveTo(x, y);
     _current = {x, y};
     _entry = 0;
@@ -37,27 +37,29 @@ void DashedLine::lineTo(double x, double y) {
     if (!std::isfinite(length)) {
         return;
     }
-    // After an arc the pen is still where its last dash ended.
-    _stroke->graphics().moveTo(start.x, start.y);
+    const Point direction = length > 0 ? (end - start) * (1 / length) : Point();
+    const auto mark = [&](double from, double to) {
+        if (_entry % 2 == 0 && to > from) {
+            // The pen's round ends would close the gaps.
+            const double cap = std::min(_weight, to - from - 0.01) / 2;
+            const Point first = start + direction * (from + cap);
+            const Point last = start + direction * (to - cap);
+            _stroke->graphics().moveTo(first.x, first.y).lineTo(last.x, last.y);
+        }
+    };
 
+    double drawn = 0;
     double reached = _remainder > 0 ? _remainder : _pattern[_entry];
     while (reached < length) {
-        strokeTo(start + (end - start) * (reached / length));
+        mark(drawn, reached);
         _entry = (_entry + 1) % _pattern.size();
+        drawn = reached;
         reached += _pattern[_entry];
     }
-    strokeTo(end);
+    mark(drawn, length);
     _remainder = reached - length;
     _current = end;
     _fill->graphics().lineTo(x, y);
-}
-
-void DashedLine::strokeTo(Point point) {
-    if (_entry % 2 == 0) {
-        _stroke->graphics().lineTo(point.x, point.y);
-    } else {
-        _stroke->graphics().moveTo(point.x, point.y);
-    }
 }
 
 void DashedLine::drawArc(double centreX, double centreY, double radius, int from, int to) {

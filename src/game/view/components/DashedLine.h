@@ -25,8 +25,6 @@ protected:
     void init() override;
 
 private:
-    void strokeTo(Point point);
-
     double _weight;
     Rgb _color;
     double _lineAlpha = 1;

@@ -167,7 +167,8 @@ Ref<Bitmap> guiPanel(std::string_view name, double width, double height) {
     // Wide enough for a window's rim and its title band.
     constexpr double WIDEST_CORNER = 70;
 
-    auto panel = guiPicture(name, width, height);
+    // On whole pixels, or the nine pieces show their seams.
+    auto panel = guiPicture(name, roundHalfUp(width), roundHalfUp(height));
     const Rect picture = panel->localBounds();
     const double shortestSide = std::min({picture.width, picture.height, width, height});
     const double corner = std::min(WIDEST_CORNER, std::floor(shortestSide / 3));

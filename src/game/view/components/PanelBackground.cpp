@@ -54,8 +54,8 @@ void PanelBackground::setGeneralPopupBitmap() {
 
 void PanelBackground::setInfoPopupFillColor() {
     setGeneralPopupBitmap();
-    addChild(
-        at(_width * 0.05, _height * 0.5, guiPanel("info_text_bg", _width * 0.9, _height * 0.4)));
+    const auto inset = add(guiPanel("info_text_bg", _width * 0.9, _height * 0.4));
+    alignIn(*inset, {0, _height / 2, _width, _height / 2}, Anchor::Top);
 }
 
 void PanelBackground::setConfirmPopupBitmap() {

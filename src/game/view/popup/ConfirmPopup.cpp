@@ -25,18 +25,21 @@ Ref<BasicBitmapButton> makeButton(const char* name, const std::string& caption, 
     return button;
 }
 
-/// One line if that fits; else wrapped, and set smaller if it is still too long.
+/// One line, a little smaller if need be; else wrapped, at the largest size that fits.
 Ref<TextField> makeMessage(std::string_view text, const Rect& room) {
-    constexpr double SMALLEST_SIZE = 14;
+    constexpr double SMALLEST_LINE = 22;
+    constexpr double SMALLEST_BLOCK = 14;
 
-    auto field = titleText(text, MESSAGE_SIZE);
-    for (double size = MESSAGE_SIZE; size >= SMALLEST_SIZE; size -= 2) {
-        if (field->width() <= room.width && field->height() <= room.height) {
-            break;
-        }
-        field = titleText(text, size, CCColors::BLACK, TextAlign::Center, room.width);
+    auto line = titleText(text, MESSAGE_SIZE);
+    shrinkToFit(*line, room.width);
+    if (line->format().size >= SMALLEST_LINE && line->numLines() == 1) {
+        return line;
     }
-    return field;
+    auto block = titleText(text, MESSAGE_SIZE, CCColors::BLACK, TextAlign::Center, room.width);
+    while (block->height() > room.height && block->format().size > SMALLEST_BLOCK) {
+        TextFieldFactory::resize(*block, block->format().size - 2);
+    }
+    return block;
 }
 
 } // namespace

@@ -54,9 +54,7 @@ void GenericPopup::setTitle(std::string_view title) {
 }
 
 void GenericPopup::placeTitle() {
-    TextFormat format = _titleField->format();
-    format.size = TITLE_SIZE;
-    _titleField->setFormat(format);
+    TextFieldFactory::resize(*_titleField, TITLE_SIZE);
     shrinkToFit(*_titleField, width() - 2 * TITLE_MARGIN);
     centreIn(*_titleField, {0, TITLE_TOP, width(), TITLE_HEIGHT});
 }

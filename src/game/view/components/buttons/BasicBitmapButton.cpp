@@ -91,7 +91,7 @@ void BasicBitmapButton::addEdgeIcon(const Ref<DisplayObject>& icon) {
 }
 
 void BasicBitmapButton::repositionVbox() {
-    centreIn(*_vbox, {0, -_height * FACE_RISE, _width, _height});
+    centreIn(*_vbox, {0, _icon ? 0 : -_height * FACE_RISE, _width, _height});
 }
 
 void BasicBitmapButton::drawBg(const Ref<BitmapData>& picture) {

@@ -30,9 +30,7 @@ void AbstractLabel::setLabelColor(Rgb color) {
 }
 
 void AbstractLabel::setLabelSize(double size) {
-    TextFormat format = _label->format();
-    format.size = size;
-    _label->setFormat(format);
+    TextFieldFactory::resize(*_label, size);
 }
 
 void AbstractLabel::setLabelTextAlign(TextAlign align) {

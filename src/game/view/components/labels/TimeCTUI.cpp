@@ -50,7 +50,7 @@ void TimeCTUI::update() {
 
     const int seconds = floorToInt(left / TimePeriod::MS_IN_SECOND);
     if (_mode == Mode::Plain && seconds <= WARNING_SECONDS) {
-        _label->setTextColor(CCColors::RED);
+        TextFieldFactory::recolor(*_label, CCColors::RED);
     }
     if (_mode == Mode::BigDigits && seconds > 0 && seconds <= FIRST_BIG_DIGIT &&
         seconds != _lastDigit) {
@@ -65,7 +65,7 @@ void TimeCTUI::update() {
 
 void TimeCTUI::showDigit(int digit) {
     _lastDigit = digit;
-    _label->setTextColor(CCColors::RED);
+    TextFieldFactory::recolor(*_label, CCColors::RED);
     const auto overlay = Stage::instance().addNew<BitmapNumberCutDownTip>();
     overlay->addBitmapTextString(std::to_string(digit));
     overlay->showAndDestroy(0.5);
