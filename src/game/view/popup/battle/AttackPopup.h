@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/view/popup/GenericPopup.h"
+#include "platform/core/Scope.h"
+
+namespace tavrenn {
+
+class CampaignMap;
+class MovieClip;
+struct PveMapInfo;
+
+/// The battle menu: on the left the paid search for another player's base, and on the right the
+/// campaign's islands.
+class AttackPopup : public GenericPopup {
+public:
+    explicit AttackPopup(SingleKey);
+    static AttackPopup& instance() { return single<AttackPopup>(); }
+
+    /// Brings the window up to date and selects the newest island. Call it before every showing.
+    void showMbutton();
+    /// Redraws the campaign after the player's progress has changed.
+    void updatepve();
+    /// With true, hands out the attack button as it is; with false, hides it and gives null.
+    Ref<BasicBitmapButton> showButton(bool show);
+
+    /// The island selected last; null until there has been one.
+    const PveMapInfo* activityisland() const;
+
+protected:
+    void init() override;
+
+private:
+    void buildMatchSide();
+    void goMatch();
+    void attack();
+
+    Ref<MovieClip> _clip;
+    Ref<CampaignMap> _campaign;
+};
+
+} // namespace tavrenn
