@@ -16,6 +16,7 @@ constexpr int ICON_SIZE = 50;
 constexpr double FONT_SIZE = 20;
 constexpr double BAR_TOP = 29.6;
 constexpr Point BAR_SCALE{0.6, 0.75};
+constexpr Point RIM{3, 2.5};
 /// From a row that is centred on the building's origin.
 constexpr Point ROW_OFFSET{20, -50};
 
@@ -25,14 +26,18 @@ void TrainingOverlay::buildBar() {
     const auto trough = IconFactory::instance().getIconWithName("barbg");
     trough->setScaleX(BAR_SCALE.x);
     trough->setScaleY(BAR_SCALE.y);
+    trough->setPosition(ICON_SIZE, BAR_TOP);
 
     _row = make<Sprite>();
-    _bar =
-        _row->addNew<StandaloneProgressBar>(CCColors::BONUS_YELLOW, trough->width(),
-                                            trough->height(), CCColors::BUTTON_BG_GREEN, 0, trough);
-    _bar->setPosition(ICON_SIZE, BAR_TOP);
+    _row->addChild(trough);
+    // The fill has a square end, so it keeps inside the trough's rounded rim.
+    const Rect fill =
+        Rect{ICON_SIZE, BAR_TOP, trough->width(), trough->height()}.inflated(-RIM.x, -RIM.y);
+    _bar = _row->addNew<StandaloneProgressBar>(CCColors::BONUS_YELLOW, fill.width, fill.height,
+                                               CCColors::BUTTON_BG_GREEN, 0, make<Sprite>());
+    _bar->setPosition(fill.x, fill.y);
     _timeLeft = _row->add(titleText("00:00:00", FONT_SIZE, CCColors::WHITE));
-    _row->setPosition(-(ICON_SIZE + _bar->targetWidth()) / 2 + ROW_OFFSET.x, ROW_OFFSET.y);
+    _row->setPosition(-(ICON_SIZE + trough->width()) / 2 + ROW_OFFSET.x, ROW_OFFSET.y);
 }
 
 void TrainingOverlay::showBar(const Pet& pet) {
