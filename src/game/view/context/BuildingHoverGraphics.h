@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/view/context/IsoOverlaySprite.h"
+
+#include <string>
+
+/// The texts that float over buildings, and their base. None of them takes taps.
+namespace tavrenn {
+
+class DashedLine;
+class IsoBuilding;
+class TextField;
+
+/// An overlay that fades in and out over one building, and follows it about.
+class BuildingHoverGraphicBase : public IsoOverlaySprite {
+public:
+    static constexpr double FADE_SECONDS = 0.3;
+
+    /// Moves over to another building, or with null lets go of the present one.
+    virtual void update(IsoBuilding* building);
+    Ref<IsoBuilding> building() const { return _building.lock(); }
+
+    /// From the start of a fade-in until the end of a fade-out.
+    bool isShowing() const { return _isShowing; }
+    /// A new fade replaces a running one, together with what was to follow it.
+    void show(double seconds = FADE_SECONDS, double delay = 0);
+    /// In 0 seconds it only vanishes: it is not disposed and nothing is called.
+    void hide(double seconds = FADE_SECONDS, double delay = 0, bool needDispose = false,
+              Callback callback = {});
+
+    /// Leaves its scene.
+    void dispose() override;
+
+protected:
+    void init() override;
+    Sprite& content() const { return *_content; }
+
+private:
+    void setShowing(bool showing);
+
+    Ref<Sprite> _content = make<Sprite>();
+    Weak<IsoBuilding> _building;
+    bool _isShowing = false;
+};
+
+/// Centred lines of text. The stage has one, which names the selected building.
+class TextHoverGraphic : public BuildingHoverGraphicBase {
+public:
+    /// Adds an empty line below the others.
+    void addLineStr(std::string name, Rgb color, double size = 25);
+    /// Throws for a name that no line has.
+    void setStrByName(std::string_view text, std::string_view name);
+    int number() const { return content().numChildren(); }
+
+    /// How far it stands back on both iso axes, to clear the bars below it.
+    void setSetback(double distance);
+
+protected:
+    void repositionContentContainer() override;
+
+private:
+    double _setback = 0;
+};
+
+/// A dashed call-out that points at a building.
+class BuildingStateTooltip : public BuildingHoverGraphicBase {
+public:
+    explicit BuildingStateTooltip(Rgb color = 0xFFFFFF, double size = 25)
+        : _color(color), _size(size) {}
+
+    void setText(std::string_view text);
+    /// Also picks the weight of the border.
+    void setScaleX(double scale) override;
+
+protected:
+    void init() override;
+    void repositionContentContainer() override;
+
+private:
+    void drawBorder();
+
+    Rgb _color;
+    double _size;
+    double _strokeWeight = 2;
+    Ref<DashedLine> _border;
+    Ref<TextField> _text;
+};
+
+} // namespace tavrenn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/model/PlayerBarrackBuilding.h"
+#include "game/view/iso/IsoBuilding.h"
+
+namespace tavrenn {
+
+class TrainingOverlay;
+
+/// A barrack, with the unit in training or the hint to train over it.
+class GameIsoPlayerBarrackBuilding : public IsoBuildingOf<PlayerBarrackBuilding> {
+public:
+    using IsoBuildingOf::IsoBuildingOf;
+
+    void onClick(const MouseEvent* event = nullptr) override;
+    void dispose() override;
+
+    void showTrainingBar(const Pet& pet) override;
+    void updateTrainingBar(double millisLeft, double progress) override;
+    void setTrainingBarVisible(bool visible) override;
+    void removeTrainingBar() override;
+    void setTrainHintVisible(bool visible) override;
+
+protected:
+    void init() override;
+    std::string_view clickSound() const override;
+
+private:
+    Ref<TrainingOverlay> _training;
+};
+
+} // namespace tavrenn

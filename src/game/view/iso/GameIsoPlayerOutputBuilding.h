@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/model/PlayerOutputBuilding.h"
+#include "game/view/iso/IsoBuilding.h"
+
+namespace tavrenn {
+
+class IconBubble;
+
+/// A mine. At home a bubble shows when it can be collected, and a tap collects.
+class GameIsoPlayerOutputBuilding : public IsoBuildingOf<PlayerOutputBuilding> {
+public:
+    explicit GameIsoPlayerOutputBuilding(const Ref<PlayerOutputBuilding>& model);
+
+    void onClick(const MouseEvent* event = nullptr) override;
+    void showCollectAnimation(ResourceAmount collected) override;
+    void showFloatUpText(std::string_view text, Rgb color = 0xFFFFFF);
+    void dispose() override;
+
+    /// Null while it does not show.
+    Ref<IconBubble> bubble() const;
+    /// A tap on the bubble is a tap on the mine.
+    bool showsAt(Point stagePoint) const override;
+
+protected:
+    void onStateChanged(BuildingStatus status) override;
+    std::string_view clickSound() const override;
+
+private:
+    bool makesOil() const { return typedModel().produceType() == Resource::Oil; }
+    void showBubble(Rgb color);
+    void hideBubble();
+    void sayStorageIsFull() const;
+
+    Ref<IconBubble> _canHarvestIcon;
+};
+
+} // namespace tavrenn

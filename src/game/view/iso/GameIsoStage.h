@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/iso/IsoStage.h"
+#include "platform/core/Scope.h"
+
+#include <string>
+
+namespace tavrenn {
+
+class ArrowTooltip;
+class GameIsoGrid;
+class GameIsoPlayerDefenceBuilding;
+class GameMap;
+class IsoBuilding;
+class TextHoverGraphic;
+class Timer;
+
+/// The game's one iso stage. It owns the map, renders it once a frame, and puts over it what
+/// annotates a building: its name, its progress bar, its range and its particles.
+class GameIsoStage : public IsoStage {
+public:
+    explicit GameIsoStage(SingleKey) {}
+    static GameIsoStage& instance() { return single<GameIsoStage>(); }
+
+    GameMap& gameMap() const { return *_gameMap; }
+    GameIsoGrid& gameIsoGrid() const { return *_gameIsoGrid; }
+
+    /// The render pass rests while the camera is moved or a window is on screen.
+    void startAreaRenderer();
+    void stopAreaRenderer();
+    /// Empties the layers for the next map.
+    void dispose() override;
+
+    /// Jolts the view for a moment. Does nothing while it shakes.
+    static void startShake();
+
+    /// One hover serves the whole map.
+    static void showNameTextHoverGraphic(IsoBuilding& building);
+    /// Calls back when it has faded, unless it is shown or hidden again before.
+    static void hideNameTextHoverGraphic(Callback callback = {});
+    TextHoverGraphic& nameHover();
+
+    static void showBuildingStateTooltip(IsoBuilding& building, std::string_view text);
+    /// For the job that is running on it. The bar takes the place of any earlier one.
+    static void showProgressBar(IsoBuilding& building);
+    /// One tower at a time shows its range.
+    static void showDefenceArea(GameIsoPlayerDefenceBuilding& tower);
+    /// Takes the range away if it is that tower's.
+    static void hideDefenceArea(const GameIsoPlayerDefenceBuilding& tower);
+    /// A burst of "coin" or "oil".
+    static void showHarvestEffect(const IsoBuilding& building, int count = 10,
+                                  std::string kind = "coin");
+    /// One particle of loot, unless the air is full of them.
+    static void showBattleInvadedHarvestEffect(const IsoBuilding& building,
+                                               std::string kind = "coin");
+    /// Points at the building for three seconds.
+    static void showBuildingArrowTooltip(const IsoBuilding& building);
+
+private:
+    void init() override;
+    void renderFrame();
+    void jolt();
+
+    Ref<GameMap> _gameMap;
+    Ref<GameIsoGrid> _gameIsoGrid;
+    Ref<TextHoverGraphic> _nameHover;
+    Ref<ArrowTooltip> _arrow;
+    Ref<Shape> _defenceArea;
+    Ref<Timer> _shakeTimer;
+};
+
+} // namespace tavrenn
