@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/iso/entities/IWorkerHut.h"
 #include "game/model/PlayerBuilding.h"
 #include "game/model/catalogue/Building.h"
 
 namespace tavrenn {
 
 /// A worker hut. It carries its builder's job, from which the building worked on takes its timer.
-class PlayerWorkerBuilding : public PlayerBuilding {
+class PlayerWorkerBuilding : public PlayerBuilding, public IWorkerHut {
 public:
     explicit PlayerWorkerBuilding(bool isNew = false);
 
@@ -28,7 +29,8 @@ public:
 
     /// Whether its builder is out. Setting it makes the HUD recount the free builders.
     bool isBusy() const { return _isBusy; }
-    void setBusy(bool busy);
+    void setBusy(bool busy) override;
+    GridPoint hutCell() const override { return {gridX(), gridY()}; }
 
 private:
     int _build_dataid = 0;
