@@ -10,7 +10,8 @@
 
 namespace tavrenn {
 
-class IsoMapEntity;
+class IsoBuilding;
+class IsoHeroCharacter;
 class Weapon;
 
 /// Makes the weapons and pools them, so that there are only as many as shots in flight at once.
@@ -29,9 +30,6 @@ public:
     static constexpr std::string_view thunder = "thunder";
     static constexpr std::string_view curewave = "curewave";
 
-    /// Whom a blast reaches: buildings and walls, or troops.
-    enum class Splash { Building, Hero };
-
     explicit ArmManager(SingleKey) {}
 
     /// The oldest weapon of the key that is not busy, or else a new one.
@@ -41,10 +39,11 @@ public:
     /// Ends every shot without its blow, for when the map goes.
     static void recallShots();
 
-    /// What a square blast reaches, `radius` cells to each side of `centre`, latest placed first
-    /// and walls after buildings. Only a building's core counts, not the yard around it.
-    static std::vector<Ref<IsoMapEntity>> getSplashTargetBuildings(GridPoint centre, int radius,
-                                                                   Splash mode = Splash::Building);
+    /// The buildings and then the walls that a square blast reaches, `radius` cells to each side of
+    /// `centre`, latest placed first. Only a building's core counts, not the yard around it.
+    static std::vector<Ref<IsoBuilding>> getSplashTargetBuildings(GridPoint centre, int radius = 1);
+    /// The troops on that square, latest first.
+    static std::vector<Ref<IsoHeroCharacter>> getSplashTargetHeros(GridPoint centre, int radius = 1);
 
 private:
     std::map<std::string, std::vector<Ref<Weapon>>, std::less<>> _pools;

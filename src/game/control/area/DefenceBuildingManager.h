@@ -38,8 +38,12 @@ private:
     struct Tower {
         Weak<GameIsoPlayerDefenceBuilding> view;
         /// The time between two shots, in 35ths of a second.
-        double firePs;
+        int firePs;
         double lastAttackTime;
+
+        bool is(const GameIsoPlayerDefenceBuilding& tower) const {
+            return view.lock().get() == &tower;
+        }
     };
 
     void onTick();

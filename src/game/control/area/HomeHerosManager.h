@@ -12,7 +12,7 @@
 
 namespace tavrenn {
 
-class IsoBuilding;
+class GameIsoPlayerContainerBuilding;
 class IsoSpriteSheetHeroCharacter;
 class PlayerContainerEntity;
 struct GameTickEvent;
@@ -40,7 +40,7 @@ public:
     int addPetToContainerCamp(const std::string& itemid, int units = 1,
                               std::optional<GridPoint> from = {});
     /// The camp's troops walk after it.
-    void onCampBuildingMoved(const IsoBuilding& camp);
+    void onCampBuildingMoved(const GameIsoPlayerContainerBuilding& camp);
 
     const Troops& heros() const { return _heros; }
     void add(const Ref<Troop>& troop);

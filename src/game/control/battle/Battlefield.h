@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+namespace tavrenn {
+
+class Container;
+class IsoMapEntity;
+
+/// What troops, towers and weapons all need to know of the map that they fight on. Points are in
+/// the screen coordinates of the map's scenes.
+namespace Battlefield {
+
+/// How many times faster than life the fight runs: 1, except in a replay.
+int speed();
+/// The milliseconds between two blows, for a record's `firePs`, at the given speed.
+int firingInterval(double firePs, int speed = 1);
+
+/// Where the entity's position, moved by some iso pixels, shows: the top corner of its footprint.
+Point screenPoint(const IsoMapEntity& entity, Point isoOffset = {});
+/// The same, lowered by half of its length.
+Point groundPoint(const IsoMapEntity& entity);
+/// Where the middle of its footprint shows.
+Point centrePoint(const IsoMapEntity& entity);
+
+/// Where bullets fly, among the effects.
+Container& effectLayer();
+/// Where arrows and lightning show, over everything else.
+Container& missileLayer();
+
+/// Whether it is a building, wall or troop that is on the map and has health left.
+bool isStanding(const IsoMapEntity* entity);
+/// A storage of coin or oil, as against a camp.
+bool isStorage(const IsoMapEntity& entity);
+
+} // namespace Battlefield
+
+} // namespace tavrenn
