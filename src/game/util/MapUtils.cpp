@@ -1,0 +1,71 @@
+#include "engine/iso/IsoStage.h"
+#include "engine/iso/entities/IsoMapEntity.h"
+#include "engine/iso/map/Map.h"
+#include "game/GameLayers.h"
+#include "game/util/GameUtils.h"
+#include "game/view/ToolkitLinks.h"
+#include "platform/input/InputEvents.h"
+#include "platform/time/Loop.h"
+
+// The part of GameUtils that knows the map.
+namespace tavrenn::GameUtils {
+namespace {
+
+/// Between two loot icons on their way to the map, in milliseconds.
+constexpr double LOOT_INTERVAL = 200;
+
+constexpr std::pair<std::string_view, const char*> HEART_ACTIONS[] = {
+    {"100023", "RedheartCollection"}, {"100024", "BlackheartCollection"}};
+
+/// The icons that are made and not yet placed.
+struct PendingLoot {
+    int lootsNum = 0;
+};
+
+Point toStage(Point screen) {
+    const auto view = GameLayers::instance().isoStage();
+    if (!view) {
+        return screen;
+    }
+    const Point fromCentre = screen - Point{view->currentX(), view->currentY()};
+    return GameLayers::stageArea().centre() + fromCentre * view->currentZoom();
+}
+
+} // namespace
+
+double getCurrentScreenX(double x) {
+    return toStage({x, 0}).x;
+}
+
+double getCurrentScreenY(double y) {
+    return toStage({0, y}).y;
+}
+
+GridPoint getGridPointFromMouseEvent(const MouseEvent& event) {
+    const auto view = GameLayers::instance().isoStage();
+    return view ? Map::screenToGrid(view->scene().container()->globalToLocal(event.stagePoint))
+                : GridPoint{};
+}
+
+void addLootIcon(int quantity, const std::string& itemId, IsoMapEntity& source,
+                 const std::string& collectionItemId) {
+    ILootLink* loot = Port<ILootLink>::get();
+    if (quantity <= 0 || !loot) {
+        return;
+    }
+    const auto icon = loot->makeLootIcon(quantity, itemId, source, collectionItemId);
+    icon->moveTo(source.x(), source.y(), source.z());
+    for (const auto& [heart, action] : HEART_ACTIONS) {
+        if (itemId == heart) {
+            loot->advanceQuests(action, itemId, quantity);
+        }
+    }
+    Loop::instance().schedule(LOOT_INTERVAL * ++single<PendingLoot>().lootsNum, [icon] {
+        --single<PendingLoot>().lootsNum;
+        if (const auto view = GameLayers::instance().isoStage()) {
+            view->addObject(icon, IsoLayer::LOOT_SCENE);
+        }
+    });
+}
+
+} // namespace tavrenn::GameUtils
