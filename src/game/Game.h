@@ -3,8 +3,6 @@
 #include "platform/core/Scope.h"
 #include "platform/display/Container.h"
 
-#include <optional>
-
 namespace tavrenn {
 
 class AreaLoadingScreen;
@@ -57,8 +55,8 @@ public:
     static void goUpdate();
 
     /// For the time that the application spends in the background.
-    void muteMusic();
-    void resumeMusic();
+    static void muteMusic();
+    static void resumeMusic();
 
     /// The area loading screen, without a text.
     static void showMask();
@@ -80,16 +78,14 @@ private:
     void reportProgress();
     void onKeyDown(KeyboardEvent& event);
 
-    Ref<GUI> _gui;
     std::string _paymentChanel;
     /// The device's time when the stores were filled.
     double _configuredAt = 0;
+    bool _hasLayers = false;
     bool _isLoggedIn = false;
     bool _isMapReady = false;
     bool _isStartupComplete = false;
     bool _isOverUI = false;
-    /// While in the background: whether the music was on before.
-    std::optional<bool> _wasMusicOn;
 };
 
 } // namespace tavrenn

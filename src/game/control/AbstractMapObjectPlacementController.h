@@ -3,13 +3,8 @@
 #include "engine/iso/map/GridPoint.h"
 #include "game/control/ControllerBase.h"
 #include "platform/display/Effects.h"
-#include "platform/display/Geometry.h"
-
-#include <optional>
 
 namespace tavrenn {
-
-struct MouseEvent;
 
 /// The wiring of a mode in which something follows the pointer over the map until it is put down.
 class AbstractMapObjectPlacementController : public ControllerBase {
@@ -41,12 +36,10 @@ protected:
 
 private:
     void setPlacementEnabled(bool enabled);
-    void onPress(MouseEvent& event);
-    void onRelease();
-    void onPointerLeave();
+    void followPointer();
+    void onPress();
     void endPress();
 
-    std::optional<Point> _pressPoint;
     bool _placementEnabled = true;
 };
 

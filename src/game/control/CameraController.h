@@ -74,6 +74,7 @@ private:
     void onAnyPress();
 
     double withinPinchRange(double zoom) const;
+    void setBaseZoom(double zoom);
     void zoomTo(double zoom);
     void clampView();
 

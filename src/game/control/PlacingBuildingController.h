@@ -70,7 +70,6 @@ private:
     void stopFollowing();
 
     Weak<IsoBuilding> _placingBuilding;
-    GridPoint _oldGrid;
     GridPoint _lastMoveCell;
     /// From the view's cell to the pointer's.
     GridPoint _pointerOffset;

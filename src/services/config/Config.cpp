@@ -4,6 +4,7 @@
 #include "platform/value/Strings.h"
 #include "services/config/AppConfig.h"
 #include "services/utils/GameLog.h"
+#include "services/utils/MissingContent.h"
 #include "services/utils/StringUtil.h"
 
 #include <unordered_set>
@@ -64,6 +65,7 @@ std::string Config::getValue(std::string_view key) const {
 std::string Config::valueOf(std::string_view key, OpenNames open) const {
     const auto entry = _configParams.find(withoutCarriageReturn(key));
     if (entry == _configParams.end()) {
+        reportMissing("key", key);
         return std::string(key);
     }
     return withoutCarriageReturn(expandNames(entry->second, open));
@@ -86,7 +88,7 @@ std::string Config::textWith(std::string_view key,
                              const std::vector<std::string>& arguments) const {
     const auto entry = _configParams.find(key);
     if (entry == _configParams.end()) {
-        GameLog::print("ConfigKeyNotFoundError = ", key);
+        reportMissing("key", key);
         return std::string(key);
     }
     if (entry->second.empty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scope.h"
 #include "services/texture/TextureAtlas.h"
+#include "services/utils/MissingContent.h"
 
 namespace tavrenn::ViewFactory {
 namespace {
@@ -35,6 +36,16 @@ Entry lookUp(const TextureAtlas::ByName<Entry>& atlas, std::string_view name) {
     return found == atlas.end() ? nullptr : found->second;
 }
 
+/// For the atlases whose users have nothing to fall back on.
+template <class Entry>
+Entry require(const TextureAtlas::ByName<Entry>& atlas, std::string_view name) {
+    Entry entry = lookUp(atlas, name);
+    if (!entry) {
+        reportMissing("frame", name);
+    }
+    return entry;
+}
+
 } // namespace
 
 void prefetch() {
@@ -57,7 +68,7 @@ void initViews() {
 }
 
 Ref<BitmapData> getGUIBmpData(std::string_view name) {
-    return lookUp(registry().gui, name);
+    return require(registry().gui, name);
 }
 
 Ref<BitmapData> getBuildingShadow(std::string_view name) {
@@ -73,11 +84,11 @@ Frames getBuildingAnimationVector(std::string_view key) {
 }
 
 Frames getEffectVector(std::string_view name) {
-    return lookUp(registry().effects, name);
+    return require(registry().effects, name);
 }
 
 Frames getArmsVector(std::string_view name) {
-    return lookUp(registry().arms, name);
+    return require(registry().arms, name);
 }
 
 Ref<BitmapData> shopBgBitmap() {

@@ -2,6 +2,7 @@
 
 #include "services/config/ContentUrl.h"
 #include "services/texture/TextureAtlas.h"
+#include "services/utils/MissingContent.h"
 
 namespace tavrenn {
 
@@ -21,6 +22,9 @@ IconFactory::~IconFactory() = default;
 
 IconFactory::Icon IconFactory::cut(std::string_view name, double scale, bool trim) const {
     const auto entry = _icons->entries.find(name);
+    if (entry == _icons->entries.end()) {
+        reportMissing("frame", name);
+    }
     auto frames = entry != _icons->entries.end() ? entry->second : std::vector<FreameRect>();
     return make<SpriteSheetImage>(_icons->picture, std::move(frames),
                                   FrameOptions{.scale = scale, .trim = trim});

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gateway/Secrets.h"
+#include "services/extensions/StandIns.h"
+
+namespace tavrenn {
+
+struct ClientOptions {
+    DeviceIdentity identity;
+    std::string gatewayUrl;
+    gateway::Secrets secrets;
+};
+
+/// Puts the game on the stage, whose size must be final; the loop does the rest. It needs no
+/// window and no sound device: the program, the benchmark and the whole-game tests all start here.
+/// Returns what stands in for the device's services.
+StandIns startClient(const ClientOptions& options);
+
+} // namespace tavrenn
