@@ -7,6 +7,7 @@
 #include "game/control/GameController.h"
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
+#include "game/view/GameDialogs.h"
 #include "game/view/ToolkitLinks.h"
 
 namespace tavrenn {
@@ -40,6 +41,7 @@ void connectAdapter() {
 } // namespace
 
 void connectPorts() {
+    connectGameDialogs();
     connectAdapter<FlowLink, ICommandFlow, IHomeLink>();
     connectAdapter<CameraLink, ICameraLink>();
     connectAdapter<HarvestSender, IHarvestSender>();
