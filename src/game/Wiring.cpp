@@ -7,6 +7,7 @@
 #include "game/control/GameController.h"
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
+#include "game/control/area/HomeHerosManager.h"
 #include "game/view/GameDialogs.h"
 #include "game/view/ToolkitLinks.h"
 
@@ -47,6 +48,7 @@ void connectPorts() {
     connectAdapter<HarvestSender, IHarvestSender>();
     connect<IStatusTicker>(PlayerBuildingManager::instance());
     connect<IBuilders>(HomePlayerWorkerManager::instance());
+    connectHomeTroops();
 }
 
 } // namespace tavrenn

@@ -29,6 +29,7 @@ public:
     HeroType heroType() const { return _heroType; }
     bool isHealer() const { return _heroType == HeroType::HERO_TYPE_BrightAngel; }
     bool flies() const { return _flies; }
+    bool isBattleUnit() const final { return true; }
 
     /// Makes a troop that has left the map undisposed a fresh one of the group's kind.
     void reFresh(const PlayerPetGroup& group);
@@ -62,8 +63,8 @@ public:
     // Moving.
 
     /// The cell that it was last put on or sent to.
-    int tarGridX() const { return _goal.gridX; }
-    int tarGridY() const { return _goal.gridY; }
+    int tarGridX() const { return _tarGrid.gridX; }
+    int tarGridY() const { return _tarGrid.gridY; }
     void moveToGrid(int x, int y) override;
     /// The goal is held to the map. A flier goes straight there.
     void walkToGrid(int x, int y) override;
@@ -71,7 +72,6 @@ public:
     void stop() override;
     /// Slides backwards, and then takes up its way or its place again.
     void toBeRepelled(int cells = 1);
-    void setAction(IsoCharacterActions action) override;
     /// Puts it in front of the building on whose ground it stands, or behind it.
     void updateViewIndex();
 
@@ -93,15 +93,16 @@ protected:
 
     void init() override;
     void onAddedToIsoStage() override;
-    /// Shows the troop as the kind with that cache key.
-    virtual void loadLook(const std::string& key) = 0;
     /// At home a walk ends anywhere in its last cell, so that a camp does not stand in ranks.
     void tweenToGrid(int x, int y, Callback onComplete) override;
 
     /// Sets off for the cell, logs the command and watches its target.
     void engage(GridPoint attackCell, bool isLogged);
-    void onActionEnd();
-    void onActionStop();
+    /// Paces the frames that have just been chosen.
+    void onActionUpdate() override;
+    /// The strike.
+    void onActionEnd() override;
+    void onActionStop() override;
 
 private:
     void adoptKind();
@@ -115,8 +116,9 @@ private:
     bool planWalk(GridPoint attackCell);
     void breakThrough(GridPoint attackCell);
     void leaveStuckList();
+    void flyTo(GridPoint cell);
     void beginAttack(const IsoMapEntity& target);
-    void resumeAfterKnockBack(GridPoint landing, bool wasRoaming);
+    void resumeAfterKnockBack(GridPoint landing);
 
     Ref<PlayerPet> _playerPet;
     // Read from the record once: towers and blasts ask all the time.
@@ -128,7 +130,7 @@ private:
     /// Every target that it may still be listening to.
     std::vector<Weak<IsoMapEntity>> _watched;
     Weak<IsoBuilding> _stuckedBuilding;
-    GridPoint _goal;
+    GridPoint _tarGrid;
     Ref<IsoMapEntityHealthBar> _healthBar;
 };
 

@@ -19,7 +19,6 @@ public:
 
 protected:
     void init() override;
-    void loadLook(const std::string& key) override;
 
 private:
     int _targetCampDataid = 0;
