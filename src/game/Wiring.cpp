@@ -10,6 +10,7 @@
 #include "game/control/area/HomeHerosManager.h"
 #include "game/view/GameDialogs.h"
 #include "game/view/ToolkitLinks.h"
+#include "game/view/gui/GUI.h"
 
 namespace tavrenn {
 namespace {
@@ -43,6 +44,7 @@ void connectAdapter() {
 
 void connectPorts() {
     connectGameDialogs();
+    connectHudLinks();
     connectAdapter<FlowLink, ICommandFlow, IHomeLink>();
     connectAdapter<CameraLink, ICameraLink>();
     connectAdapter<HarvestSender, IHarvestSender>();

@@ -29,10 +29,10 @@ class WorkerUserGraphicBar;
 
 /// The heads-up display: everything that lies over the map and is not a window. It shows, hides
 /// and places its parts for the game's state and keeps the bars true to the active player; the
-/// battle drives the battle panels itself. It builds itself when it first reaches the stage.
+/// battle drives the battle panels itself. It follows the game once it has reached the stage.
 ///
 /// Its buttons are named "battleLog", "attack", "settings", "shop", "achievements", "returnHome",
-/// "replaySpeed", "nextMatch", "replay" and "endEdit".
+/// "replaySpeed", "nextMatch" and "replay", and its bars after their getters.
 class GUI : public Sprite {
 public:
     /// The margin at the screen's edges, and the space between controls.
@@ -106,7 +106,7 @@ private:
     void makeHomeButtons();
     void makeBattleControls();
     void makeReplayControls();
-    void build();
+    void followTheGame();
     void anchorHomeBoxes();
 
     /// Adds a part that `layOut` shows only in the states that name it.
@@ -122,12 +122,10 @@ private:
     void layOutMapEdit();
 
     void onPlayerUpdate();
-    void onMapReady();
     void onAttackClick();
     void onBattleLogClick();
     void onNextMatchClick();
     void onReplaySpeedClick();
-    void onLinkClick();
 
     std::vector<Ref<DisplayObject>> _parts;
     std::map<std::string, Weak<DisplayObject>> _namedChildren;
@@ -157,17 +155,16 @@ private:
     Ref<GUINextMathWarButton> _nextMatchButton;
 
     Ref<DisplayObject> _replayTitle;
-    Ref<VBox> _replayClockBox;
+    Ref<Sprite> _replayClockBox;
     Ref<ReplayTimeCTUI> _replayClock;
     Ref<BasicBitmapButton> _replaySpeedButton;
     Ref<BasicBitmapButton> _returnHomeButton;
     Ref<BasicBitmapButton> _replayButton;
 
     Ref<MapEditeUI> _mapUI;
-    Ref<BasicBitmapButton> _endEditButton;
 };
 
-/// Lets the models reach the HUD and the achievement window.
+/// Lets the models and the dialogs reach the HUD, the achievement window and the shop.
 void connectHudLinks();
 
 } // namespace tavrenn

@@ -25,7 +25,7 @@ public:
     void show(const Ref<IsoBuilding>& building, Callback yesAction = {},
               bool stopAfterYesAction = false);
     void hide();
-    bool isShowing() const { return _isShowing; }
+    bool isShowing() const { return parent() != nullptr; }
 
     /// Abandons the purchase that is being placed, if there is one.
     void cancel();
@@ -45,20 +45,20 @@ protected:
     void init() override;
 
 private:
+    /// Null once its map has been cleared.
+    Ref<IsoBuilding> target() const;
     void follow();
     void onYes();
     void buy(IsoBuilding& building);
-    void buyWithGems(IsoBuilding& building);
+    void buyWithGems(const Callback& continuation);
     void afterPurchase();
     void stepAside(IsoBuilding& wall);
 
     Weak<IsoBuilding> _target;
     Callback _yesAction;
     bool _stopAfterYesAction = false;
-    bool _isShowing = false;
     /// Where the chain's previous wall stands, which gives the line its direction.
     std::optional<GridPoint> _lastWallCell;
-    Ref<Sprite> _buttons;
     Ref<BasicBitmapButton> _yesButton;
 };
 

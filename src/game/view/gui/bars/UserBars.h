@@ -52,27 +52,30 @@ protected:
         std::string_view icon;
         /// The icon's end, which is also where the fill begins.
         End iconEnd = End::Right;
+        bool hasLabel = false;
     };
 
     explicit AbstractGraphicUserBar(const Look& look) : _look(look) {}
 
     void init() override;
+    std::optional<Rect> measure() const override;
 
     /// Puts a button named "plus" at the end opposite the icon.
     void addPlusButton(Callback action);
     /// Moves the fill to the part's share of the whole.
     void fillTo(double part, double whole);
 
-    Ref<DisplayObject> _frame;
     Ref<DisplayObject> _icon;
 
 private:
-    Point endPoint(End end) const;
     void layOut();
+    void centreNumber();
     void reDraw();
 
     Look _look;
     double _progress = 0;
+    Ref<DisplayObject> _frame;
+    Ref<DisplayObject> _plusButton;
     Ref<TextField> _label;
     Ref<BasicCostLabel> _numLabel;
     Ref<Shape> _barContent;
@@ -135,14 +138,11 @@ class WorkerUserGraphicBar : public AbstractGraphicUserBar {
 public:
     WorkerUserGraphicBar();
 
-    const std::string& infoText() const;
-    void setInfoText(std::string_view text);
+    /// Stands in the number's place.
+    void setInfoText(std::string_view text) { setValueLabel(text); }
 
 protected:
     void init() override;
-
-private:
-    Ref<TextField> _infoText;
 };
 
 } // namespace tavrenn
