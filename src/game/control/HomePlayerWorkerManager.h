@@ -9,7 +9,6 @@
 
 namespace tavrenn {
 
-class IsoBuilding;
 class IsoWorkerCharacter;
 class PlayerWorkerBuilding;
 
@@ -54,7 +53,7 @@ private:
     };
 
     /// Marks the hut busy and gives the job a builder, who is not yet on the map.
-    IsoWorkerCharacter& assign(PlayerBuilding& building, const Ref<PlayerWorkerBuilding>& hut);
+    Ref<IsoWorkerCharacter> assign(PlayerBuilding& building, const Ref<PlayerWorkerBuilding>& hut);
     Ref<PlayerBuilding> cheapestJob() const;
     void offerToFinish(const Ref<PlayerBuilding>& building, Callback onPaid, Callback onClose);
 

@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "services/config/ContentFile.h"
+#include "services/utils/GameLog.h"
 
 namespace tavrenn {
 namespace {
@@ -74,7 +75,10 @@ void StartCover::onBarRested() {
 
 void StartCover::finishBar() {
     _isBarResting = false;
-    tween(_bar, SECONDS_TO_FINISH).frame(LAST_FRAME).onComplete(this, &Sprite::removeFromParent);
+    tween(_bar, SECONDS_TO_FINISH).frame(LAST_FRAME).onComplete(this, [this] {
+        removeFromParent();
+        GameLog::print("The cover has gone.");
+    });
 }
 
 } // namespace tavrenn

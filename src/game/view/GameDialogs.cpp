@@ -28,10 +28,7 @@ void openTreasure() {
 class GameDialogs : public IModelDialogs, public ICommandNotices, public ServerErrorDialog {
 public:
     void showShortfall(Resource resource) override {
-        PopupManager& popups = PopupManager::instance();
-        if (Popup* current = popups.currentPopup(); current && !popups.isClosing(*current)) {
-            popups.removePopup(*current);
-        }
+        PopupManager::instance().removeCurrentPopup();
         const Config& texts = AppConfig::text();
         const std::string name(rules::resourceName(resource));
         ConfirmPopup::showImmediately({

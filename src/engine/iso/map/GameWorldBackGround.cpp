@@ -16,15 +16,13 @@ void GameWorldBackGround::draw() {
     _bg->setPosition(AREA.topLeft());
     const Ref<BitmapData> ground = builtInPicture("ground/ground.png");
     if (!ground || ground->rect().isEmpty()) {
-        // The camera's limits are measured from the picture, so its size must hold all the same.
         _bg->graphics().beginFill(PLAIN_GRASS).drawRect(0, 0, AREA.width, AREA.height).endFill();
         return;
     }
     // Bitmaps share the picture's texture, where a bitmap fill would rasterise the whole area.
-    for (int top = 0; top < AREA.height; top += ground->height()) {
-        for (int left = 0; left < AREA.width; left += ground->width()) {
-            const Rect remaining{0, 0, AREA.width - left, AREA.height - top};
-            _bg->addNew<Bitmap>(ground->region(remaining))->setPosition(left, top);
+    for (double top = -AREA.height; top < 2 * AREA.height; top += ground->height()) {
+        for (double left = -AREA.width; left < 2 * AREA.width; left += ground->width()) {
+            _bg->addNew<Bitmap>(ground)->setPosition(left, top);
         }
     }
 }

@@ -15,7 +15,8 @@ public:
     /// Empty until it is drawn. Each drawing makes a new one.
     const Ref<Sprite>& bg() const { return _bg; }
 
-    /// Covers `AREA` with the ground picture, repeated as often as it takes.
+    /// Covers `AREA` with the ground picture, and as much again on every side: zoomed right out,
+    /// a wide screen shows more than the area.
     void draw();
     /// Makes the picture a black diamond inside this object's own container.
     void drawMask();

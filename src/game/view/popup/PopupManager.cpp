@@ -141,6 +141,12 @@ void PopupManager::finishRemoval(const Ref<Popup>& popup, bool disposes) {
     showNext(false);
 }
 
+void PopupManager::removeCurrentPopup() {
+    if (Popup* current = currentPopup(); current && !isClosing(*current)) {
+        removePopup(*current);
+    }
+}
+
 void PopupManager::clearQuenes() {
     for (const auto& popup : std::exchange(_queue, {})) {
         _properties.erase(popup);

@@ -51,6 +51,8 @@ public:
     }
     /// Unless told otherwise, a window leaves by the kind of transition that it came in with.
     void removePopup(Popup& popup, std::optional<PopupTransitionType> transition = {});
+    /// Closes the window shown last, unless there is none or it is leaving already.
+    void removeCurrentPopup();
     /// Forgets the windows that are waiting, without a word to them.
     void clearQuenes();
 

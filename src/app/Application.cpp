@@ -1,0 +1,74 @@
+#include "app/Application.h"
+
+#include "app/Client.h"
+#include "app/LaunchOptions.h"
+#include "gateway/Gateway.h"
+#include "gateway/GatewayServer.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Environment.h"
+#include "platform/device/Device.h"
+#include "platform/render/Window.h"
+#include "services/config/ContentFile.h"
+#include "services/texture/ViewFactory.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace tavrenn {
+namespace {
+
+using gateway::Secrets;
+
+void useDataFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error.assign(errno, std::generic_category());
+    }
+    if (error) {
+        throw std::runtime_error("Cannot save data in " + folder + ": " + error.message());
+    }
+    Environment::instance().dataDir = folder;
+}
+
+/// The game's own server, on a free loopback port.
+struct EmbeddedGateway {
+    explicit EmbeddedGateway(const Secrets& secrets)
+        : core({.databaseFile = builtInFile("database.local.xml"),
+                .dataDir = Environment::instance().dataDir,
+                .secrets = secrets}) {}
+
+    gateway::Gateway core;
+    gateway::GatewayServer server{core};
+};
+
+} // namespace
+
+void runApplication(const LaunchOptions& options) {
+    // It outlives the scope: a server waits for its clients to hang up before it stops.
+    std::optional<EmbeddedGateway> embedded;
+    const Scope scope;
+    useDataFolder(options.dataDir);
+
+    ClientOptions client{.identity = {options.user, options.language}};
+    if (options.gateway.empty()) {
+        client.secrets = Secrets::fromEnvironmentOrRandom();
+        client.gatewayUrl = embedded.emplace(client.secrets).server.url();
+    } else {
+        client.secrets = Secrets::fromEnvironment();
+        client.gatewayUrl = options.gateway;
+    }
+
+    ViewFactory::prefetch();
+    Window window({.title = "Tavrenn",
+                   .width = options.width,
+                   .height = options.height,
+                   .fullscreen = options.fullscreen});
+    Mixer::instance().open();
+    Device::instance().setBrowser(Device::systemBrowser());
+    startClient(client);
+    window.run();
+}
+
+} // namespace tavrenn
