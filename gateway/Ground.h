@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gateway/Account.h"
+#include "rules/Battle.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ struct BuildingRow;
 /// Which cells of a base's map are taken.
 class Ground {
 public:
-    static constexpr int SIZE = 32;
+    static constexpr int SIZE = rules::MAP_SIZE;
     static constexpr Cell CENTRE{SIZE / 2, SIZE / 2};
 
     /// Whether the whole footprint is on the map and free.

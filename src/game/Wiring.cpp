@@ -1,5 +1,6 @@
 #include "game/Wiring.h"
 
+#include "engine/iso/render/SpriteSheetRenderManager.h"
 #include "game/Game.h"
 #include "game/business/CommandLinks.h"
 #include "game/business/building/BuildingCommands.h"
@@ -8,9 +9,11 @@
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
 #include "game/control/area/HomeHerosManager.h"
+#include "game/control/battle/RePlayFightingController.h"
 #include "game/view/GameDialogs.h"
 #include "game/view/ToolkitLinks.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/popup/battle/AttackPopup.h"
 
 namespace tavrenn {
 namespace {
@@ -19,12 +22,17 @@ struct FlowLink : ICommandFlow, IHomeLink {
     bool isStartupComplete() const override { return Game::instance().isStartupComplete(); }
     void reloadHome() override { goHome(false); }
     void goHome(bool showLoading) override { GameController::getInstance().goHome(showLoading); }
+    void onCampaignProgress() override { AttackPopup::instance().updatepve(); }
 };
 
 struct CameraLink : ICameraLink {
     void startDragAt(Point stagePoint) override {
         CameraController::instance().startDrag(stagePoint);
     }
+};
+
+struct ReplayLink : IPlaybackRate {
+    int playbackRate() const override { return RePlayFightingController::replayStep(); }
 };
 
 /// Connects a single instance that implements the interface itself.
@@ -47,6 +55,7 @@ void connectPorts() {
     connectHudLinks();
     connectAdapter<FlowLink, ICommandFlow, IHomeLink>();
     connectAdapter<CameraLink, ICameraLink>();
+    connectAdapter<ReplayLink, IPlaybackRate>();
     connectAdapter<HarvestSender, IHarvestSender>();
     connect<IStatusTicker>(PlayerBuildingManager::instance());
     connect<IBuilders>(HomePlayerWorkerManager::instance());

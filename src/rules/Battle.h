@@ -7,6 +7,8 @@ namespace tavrenn::rules {
 inline constexpr int SCOUTING_MILLIS = 30'000;
 inline constexpr int BATTLE_MILLIS = 180'000;
 inline constexpr int MAX_STARS = 3;
+/// The cells along each side of a base.
+inline constexpr int MAP_SIZE = 32;
 
 /// How much of a base has fallen. Walls, traps and garbage do not count.
 struct Destruction {

@@ -174,6 +174,7 @@ public:
     // The army.
 
     const List<PlayerPetGroup>& pets() const { return _pets; }
+    bool hasTroops() const;
     void addPets(Ref<PlayerPetGroup> group);
     /// One troop has been trained.
     void addProducePet(const std::string& itemid);

@@ -258,6 +258,10 @@ void Player::addPets(Ref<PlayerPetGroup> group) {
     }
 }
 
+bool Player::hasTroops() const {
+    return std::ranges::any_of(_pets, [](const auto& group) { return group->number() > 0; });
+}
+
 void Player::addProducePet(const std::string& itemid) {
     if (const auto group =
             firstWhere(_pets, [&](const auto& each) { return each.itemid() == itemid; })) {

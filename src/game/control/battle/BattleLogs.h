@@ -58,7 +58,7 @@ struct LoggedBuilding {
 using DefenceLog = std::vector<LoggedBuilding>;
 
 std::string writeDefenceLog(const DefenceLog& log);
-/// Only what has its corner on the map, and one object to a cell.
+/// With every cell on the map. Whether the buildings exist, and fit there, is not known here.
 DefenceLog parseDefenceLog(std::string_view json);
 /// The base as a record for `Player::applyRecord`.
 Value playerRecordOf(const DefenceLog& log);
@@ -71,7 +71,8 @@ struct TroopCount {
     bool operator==(const TroopCount&) const = default;
 };
 
-/// By kind, in order of first appearance.
+/// Both count by kind, in order of first appearance.
+void countTroop(std::vector<TroopCount>& counts, const std::string& itemid);
 std::vector<TroopCount> countTroops(const AttackLog& log);
 
 /// An attack that the player has suffered, as the server keeps it.
@@ -82,7 +83,7 @@ struct StoredBattle {
     /// Server seconds.
     int updatetime = 0;
     /// The battle's length in milliseconds.
-    double battletime = 0;
+    int battletime = 0;
     std::string attakinglog;
     std::string defencelog;
 

@@ -102,7 +102,7 @@ public:
 
 private:
     void init() override;
-    void startCountdown();
+    void showResult() const;
     void logResult() const;
     void sendReport() const;
 

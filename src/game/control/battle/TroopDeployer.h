@@ -25,6 +25,9 @@ public:
     void start();
     void stop();
 
+    /// Puts a troop that has its place and its orders on the map, and wakes the defences.
+    static void sendIntoBattle(const Ref<IsoHeroCharacter>& troop);
+
 private:
     struct Press {
         /// In the coordinates of the map's scenes.
@@ -46,6 +49,7 @@ private:
     static void place(IsoHeroCharacter& troop, const Press& press);
 
     void flashOutline();
+    void fadeOutline();
     void endFlash();
 
     std::optional<Press> _press;

@@ -386,8 +386,7 @@ void GUI::onAddResource(Resource resource) {
 
 void GUI::onAttackClick() {
     const auto& player = GameObjectManager::getInstance().activePlayer();
-    const auto hasTroops = [](const auto& group) { return group->number() > 0; };
-    if (player && std::ranges::any_of(player->pets(), hasTroops)) {
+    if (player && player->hasTroops()) {
         GuiController::getInstance().openBattlePopup();
         AnalyticsManager::instance().reportEvent(EventActionDef::UI_CLICK,
                                                  EventActionDef::PVE_BTN_CLICK);

@@ -27,6 +27,10 @@ void TimeCTUI::init() {
 
 void TimeCTUI::start(const TimePeriod& period, Mode mode) {
     _period = period;
+    run(mode);
+}
+
+void TimeCTUI::run(Mode mode) {
     _mode = mode;
     addFrameListener(this, &TimeCTUI::update);
     update();
@@ -44,7 +48,7 @@ void TimeCTUI::dispose() {
 }
 
 void TimeCTUI::update() {
-    const double left = _period.timeLeft();
+    const double left = advance();
     const std::string text = TimeFormatter::convertMillisToHHMMSS(left);
     _label->setText(trim(text));
 
@@ -56,7 +60,7 @@ void TimeCTUI::update() {
         seconds != _lastDigit) {
         showDigit(seconds);
     }
-    if (_period.timePassed() >= _period.length()) {
+    if (left <= 0) {
         // Stops first, so that a listener may start the next period.
         stop();
         dispatchEvent(isZero);

@@ -21,6 +21,8 @@ public:
         Plain,
         /// Drops a big 3, 2 and 1 over the stage.
         BigDigits,
+        /// Gives no warning.
+        Quiet,
     };
 
     void start(const TimePeriod& period, Mode mode = Mode::Plain);
@@ -31,6 +33,11 @@ public:
 
 protected:
     void init() override;
+
+    /// Updates the label now, and then on every frame until the time is up.
+    void run(Mode mode);
+    /// Runs once an update, and gives the milliseconds that are left.
+    virtual double advance() { return _period.timeLeft(); }
 
 private:
     void update();

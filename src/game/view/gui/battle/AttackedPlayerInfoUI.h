@@ -32,9 +32,11 @@ private:
         int available = 0;
     };
 
-    void setAvailable(Resource resource, int amount);
+    void buildCupRows();
+    void drawBackdrop(double bottom);
+    LootRow& rowOf(Resource resource) { return resource == Resource::Oil ? _oil : _coin; }
 
-    Ref<Sprite> _backdrop;
+    Ref<DisplayObject> _backdrop;
     Ref<TextField> _level;
     Ref<TextField> _name;
     LootRow _coin;

@@ -29,6 +29,8 @@ protected:
     void layOut() override;
 
 private:
+    bool hasTroops() const;
+    std::string portraitUrl() const;
     void drawBG();
 
     Ref<Bitmap> _background;

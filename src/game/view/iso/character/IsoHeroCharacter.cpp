@@ -41,11 +41,6 @@ bool isReplay() {
     return gameState() == GameState::REFIGHT;
 }
 
-bool hasTroopsToDeploy() {
-    return std::ranges::any_of(GameObjectManager::getInstance().activePlayer()->pets(),
-                               [](const auto& group) { return group->number() > 0; });
-}
-
 int indexOf(GridPoint cell) {
     const GameMap& map = GameMap::instance();
     return map.getTileIndex(map.clamp(cell));
@@ -430,7 +425,8 @@ void IsoHeroCharacter::onDamage() {
     EffectsController::playOnMap("die", ground);
     EffectsController::playOnMap("blowup", ground);
     disappearFromFightingWord();
-    if (isLiveBattle() && IsoHeroManager::instance().heros().empty() && !hasTroopsToDeploy()) {
+    if (isLiveBattle() && IsoHeroManager::instance().heros().empty() &&
+        !GameObjectManager::getInstance().activePlayer()->hasTroops()) {
         FightController::instance().whenBattleEnd();
     }
 }

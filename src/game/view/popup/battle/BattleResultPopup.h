@@ -26,7 +26,10 @@ protected:
     void init() override;
 
 private:
-    Ref<Sprite> makeBanner() const;
+    void addBanner();
+    Ref<DisplayObject> addRule(double aboveBottom);
+    void addSection(double aboveBottom, std::string_view caption,
+                    const Ref<DisplayObject>& content);
     Ref<DisplayObject> makeLootLine() const;
     Ref<DisplayObject> makeTroopList() const;
     void goHome();

@@ -1,0 +1,69 @@
+#include "game/view/gui/battle/BattleTopUI.h"
+
+#include "game/control/battle/FightController.h"
+#include "game/util/text/TextFieldFactory.h"
+#include "game/view/components/Layout.h"
+#include "game/view/components/buttons/BasicBitmapButton.h"
+#include "services/config/AppConfig.h"
+
+namespace tavrenn {
+namespace {
+
+constexpr Rect BUTTON_AREA{0, 4, BattleTopUI::WIDTH, 80};
+constexpr Rect INFO_AREA{0, 86, BattleTopUI::WIDTH, 30};
+constexpr Rect COUNTDOWN_AREA{0, 114, BattleTopUI::WIDTH, 32};
+
+} // namespace
+
+void BattleTopUI::init() {
+    const auto endButton =
+        add(textButton(AppConfig::text().getValue("EndBattle"),
+                       weakCall(this, &BattleTopUI::onEndBattle), "button_164_80", 1, 30));
+    endButton->setName("endBattle");
+    centreIn(*endButton, BUTTON_AREA);
+    _info = add(tipText(" ", 24, CCColors::WHITE));
+    // Troops may land behind the texts.
+    setMouseEnabled(false);
+}
+
+void BattleTopUI::setInfo(std::string_view key) {
+    _info->setText(AppConfig::text().getValue(key));
+    centreIn(*_info, INFO_AREA);
+}
+
+void BattleTopUI::startReadTime(const TimePeriod& period, Callback onZero, TimeCTUI::Mode mode,
+                                std::string_view infoKey) {
+    stop();
+    setInfo(infoKey);
+    _onZero = std::move(onZero);
+
+    const auto countdown = _countdown = addNew<TimeCTUI>();
+    countdown->setInteractive(false);
+    centreIn(*countdown, COUNTDOWN_AREA);
+    countdown->addEventListener(TimeCTUI::isZero, this, &BattleTopUI::onZero);
+    countdown->start(period, mode);
+}
+
+void BattleTopUI::stop() {
+    _onZero = nullptr;
+    if (const auto countdown = std::exchange(_countdown, nullptr)) {
+        countdown->removeEventListeners(this);
+        countdown->dispose();
+        removeChild(countdown);
+        setInfo({});
+    }
+}
+
+void BattleTopUI::onEndBattle() {
+    _isPauseToEnd = true;
+    stop();
+    FightController::instance().whenBattleEnd();
+}
+
+void BattleTopUI::onZero() {
+    if (const Callback action = std::exchange(_onZero, nullptr)) {
+        action();
+    }
+}
+
+} // namespace tavrenn
