@@ -14,6 +14,7 @@
 #include "game/view/ToolkitLinks.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/battle/AttackPopup.h"
+#include "game/view/iso/GameMap.h"
 
 namespace tavrenn {
 namespace {
@@ -51,6 +52,7 @@ void connectAdapter() {
 } // namespace
 
 void connectPorts() {
+    connectCommandMap();
     connectGameDialogs();
     connectHudLinks();
     connectAdapter<FlowLink, ICommandFlow, IHomeLink>();

@@ -20,6 +20,9 @@ public:
     virtual void update(IsoBuilding* building);
     Ref<IsoBuilding> building() const { return _building.lock(); }
 
+    /// What it shows. The origin is on the building's roof.
+    Sprite& content() const { return *_content; }
+
     /// From the start of a fade-in until the end of a fade-out.
     bool isShowing() const { return _isShowing; }
     /// A new fade replaces a running one, together with what was to follow it.
@@ -33,7 +36,8 @@ public:
 
 protected:
     void init() override;
-    Sprite& content() const { return *_content; }
+    /// Stands it on the building's roof.
+    void repositionContentContainer() override;
 
 private:
     void setShowing(bool showing);
@@ -52,14 +56,14 @@ public:
     void setStrByName(std::string_view text, std::string_view name);
     int number() const { return content().numChildren(); }
 
-    /// How far it stands back on both iso axes, to clear the bars below it.
-    void setSetback(double distance);
+    /// The room that it leaves below itself for bars.
+    void setClearance(double distance);
 
 protected:
     void repositionContentContainer() override;
 
 private:
-    double _setback = 0;
+    double _clearance = 0;
 };
 
 /// A dashed call-out that points at a building.
@@ -74,7 +78,6 @@ public:
 
 protected:
     void init() override;
-    void repositionContentContainer() override;
 
 private:
     void drawBorder();

@@ -23,7 +23,6 @@ public:
 
 protected:
     void init() override;
-    void repositionContentContainer() override;
     /// Without a span the bar stays empty.
     void follow(std::optional<TimePeriod> span);
 

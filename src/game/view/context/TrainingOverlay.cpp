@@ -17,8 +17,6 @@ constexpr double FONT_SIZE = 20;
 constexpr double BAR_TOP = 29.6;
 constexpr Point BAR_SCALE{0.6, 0.75};
 constexpr Point RIM{3, 2.5};
-/// From a row that is centred on the building's origin.
-constexpr Point ROW_OFFSET{20, -50};
 
 } // namespace
 
@@ -37,7 +35,7 @@ void TrainingOverlay::buildBar() {
                                                CCColors::BUTTON_BG_GREEN, 0, make<Sprite>());
     _bar->setPosition(fill.x, fill.y);
     _timeLeft = _row->add(titleText("00:00:00", FONT_SIZE, CCColors::WHITE));
-    _row->setPosition(-(ICON_SIZE + trough->width()) / 2 + ROW_OFFSET.x, ROW_OFFSET.y);
+    _row->setPosition(-(ICON_SIZE + trough->width()) / 2, -ICON_SIZE);
 }
 
 void TrainingOverlay::showBar(const Pet& pet) {
@@ -81,9 +79,9 @@ void TrainingOverlay::setHintVisible(bool visible) {
                           CCColors::BLACK);
         // Black alone is lost against the roof.
         TextFieldFactory::outlineText(*_hint, CCColors::WHITE);
+        _hint->setPosition(-_hint->width() / 2, -_hint->height());
     }
-    if (parent() && !_hint->parent()) {
-        _hint->setPosition(-parent()->width() / 8, -parent()->height() / 4);
+    if (!_hint->parent()) {
         addChild(_hint);
     }
 }

@@ -10,7 +10,7 @@ class TextField;
 struct Pet;
 
 /// What shows over a barrack: the troop in training with its progress and the time left, or the
-/// hint to train. The barrack's view adds it to its container and passes its model's calls on.
+/// hint to train. It stands on its origin, and the barrack's view passes its model's calls on.
 class TrainingOverlay : public Sprite {
 public:
     void showBar(const Pet& pet);

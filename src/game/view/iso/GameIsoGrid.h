@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/lattix/display/IsoPrimitive.h"
+#include "engine/lattix/display/IsoGrid.h"
 
 #include <span>
 
@@ -11,16 +11,8 @@ class Tile;
 
 /// Draws on the ground: the plate and the shadow under each building, and the outline of the tiles
 /// on which troops may not be dropped. Callers fade that outline by the container's alpha.
-class GameIsoGrid : public IsoPrimitive {
+class GameIsoGrid : public IsoGrid {
 public:
-    struct Size {
-        int width = 5;
-        int length = 5;
-        int height = 0;
-
-        bool operator==(const Size&) const = default;
-    };
-
     /// Fills the view's ground container.
     static void drawBgdOnMapEntity(IsoBuilding& building);
     /// Rules the footprint's cells over the view's pictures.
@@ -31,20 +23,9 @@ public:
                                         double alpha = 1);
     void clearOutline();
 
-    const Size& gridSize() const { return _gridSize; }
-    void setGridSize(int width, int length, int height = 0);
-    double cellSize() const { return _cellSize; }
-    /// Throws for a size below 2.
-    void setCellSize(double size);
-    Ref<IStroke> gridlines() const { return stroke(); }
-    void setGridlines(Ref<IStroke> lines) { setStrokes({std::move(lines)}); }
-
 protected:
     void init() override;
-
-private:
-    Size _gridSize;
-    double _cellSize = 25;
+    void drawGeometry() override {}
 };
 
 } // namespace tavrenn

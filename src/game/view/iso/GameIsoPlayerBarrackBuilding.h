@@ -5,6 +5,7 @@
 
 namespace tavrenn {
 
+class BuildingHoverGraphicBase;
 class TrainingOverlay;
 
 /// A barrack, with the unit in training or the hint to train over it.
@@ -22,10 +23,13 @@ public:
     void setTrainHintVisible(bool visible) override;
 
 protected:
-    void init() override;
     std::string_view clickSound() const override;
 
 private:
+    /// Made on first use.
+    TrainingOverlay& training();
+
+    Ref<BuildingHoverGraphicBase> _hover;
     Ref<TrainingOverlay> _training;
 };
 

@@ -57,6 +57,7 @@ public:
     void resetPeople();
 
     void setBeingMoved(bool moved) override;
+    void setGridPoint(GridPoint cell) override;
 
 protected:
     void init() override;

@@ -19,15 +19,15 @@ public:
 
     /// Null while it does not show.
     Ref<IconBubble> bubble() const;
-    /// A tap on the bubble is a tap on the mine.
-    bool showsAt(Point stagePoint) const override;
 
 protected:
+    void init() override;
     void onStateChanged(BuildingStatus status) override;
     std::string_view clickSound() const override;
 
 private:
     bool makesOil() const { return typedModel().produceType() == Resource::Oil; }
+    bool collect();
     void showBubble(Rgb color);
     void hideBubble();
     void sayStorageIsFull() const;

@@ -10,6 +10,7 @@ class GameIsoPlayerWall : public IsoBuildingOf<PlayerWall> {
 public:
     using IsoBuildingOf::IsoBuildingOf;
 
+    bool isWall() const override { return true; }
     int offsetGrid() const override { return 0; }
     void onClick(const MouseEvent* event = nullptr) override;
 

@@ -19,7 +19,9 @@ public:
 
     void onClick(const MouseEvent* event = nullptr) override;
     void unClick() override;
-    void dispose() override;
+
+protected:
+    void clearOtherSkin() override;
 
 private:
     Ref<TextureSprite> _zanimation;

@@ -22,8 +22,8 @@ public:
     explicit GameIsoStage(SingleKey) {}
     static GameIsoStage& instance() { return single<GameIsoStage>(); }
 
-    GameMap& gameMap() const { return *_gameMap; }
-    GameIsoGrid& gameIsoGrid() const { return *_gameIsoGrid; }
+    GameMap& gameMap() const;
+    GameIsoGrid& gameIsoGrid() const;
 
     /// The render pass rests while the camera is moved or a window is on screen.
     void startAreaRenderer();
@@ -31,6 +31,8 @@ public:
     /// Empties the layers for the next map.
     void dispose() override;
 
+    /// Where effects go: over everything that stands on the map, and under the overlays.
+    static Container& effectsLayer();
     /// Jolts the view for a moment. Does nothing while it shakes.
     static void startShake();
 
@@ -39,6 +41,8 @@ public:
     /// Calls back when it has faded, unless it is shown or hidden again before.
     static void hideNameTextHoverGraphic(Callback callback = {});
     TextHoverGraphic& nameHover();
+    /// Brings its texts and its place up to date.
+    void refreshNameHover();
 
     static void showBuildingStateTooltip(IsoBuilding& building, std::string_view text);
     /// For the job that is running on it. The bar takes the place of any earlier one.
@@ -58,11 +62,10 @@ public:
 
 private:
     void init() override;
+    Ref<IsoGrid> createGameIsoGrid() override;
     void renderFrame();
     void jolt();
 
-    Ref<GameMap> _gameMap;
-    Ref<GameIsoGrid> _gameIsoGrid;
     Ref<TextHoverGraphic> _nameHover;
     Ref<ArrowTooltip> _arrow;
     Ref<Shape> _defenceArea;

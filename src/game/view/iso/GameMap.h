@@ -24,8 +24,8 @@ public:
     using Map::Map;
     static GameMap& instance();
 
-    void addObject(const Ref<IsoMapEntity>& entity, IsoLayer layer = IsoLayer::SCENE) override;
-    bool removeMapObject(IsoMapEntity& entity, bool dispose = true) override;
+    void addObject(Ref<IsoMapEntity> entity, IsoLayer layer = IsoLayer::SCENE) override;
+    bool removeMapObject(IsoMapEntity* entity, bool dispose = true) override;
     void dispose() override;
 
     /// In order of addition. Copy a list before walking it with anything that may remove a view.
@@ -44,14 +44,14 @@ public:
     void updateBuildingByTempId(int dataid, Ref<PlayerBuilding> model) const;
 
     /// The building, wall or garbage that stands on a cell, or null.
-    Ref<IsoBuilding> buildingAt(GridPoint cell) const;
+    Ref<IsoBuilding> buildingAt(GridPoint cell);
     /// The cell under a point of the application's stage. It may lie off the map.
-    GridPoint cellAt(Point stagePoint) const;
+    static GridPoint cellAt(Point stagePoint);
 
     /// A cell near the middle of the screen at which a block of that size is free.
     static GridPoint getIdleGridPoint(int width, int length);
     /// Whether the building fits with its origin at that cell. Shows its outline, in red if not.
-    bool checkPlaceCollision(IsoBuilding& building, GridPoint to) const;
+    bool checkPlaceCollision(IsoBuilding& building, GridPoint to);
 
     /// The tiles in and round the walls and buildings, traps apart, which are marked `invalid`.
     /// Without `reset`, a list that has been made is not made again.
@@ -65,14 +65,15 @@ public:
     void createPlayerMapLayout();
     static void hideBuildingAreaBorder();
     /// The layout, cut down to the occupied cells while the map editor is on.
-    std::string toTrimXML() const;
+    Xml toTrimXML() const;
 
 protected:
     void initializeTiles() override;
+    Ref<IsoMapEntity> createAvatar() override;
 
 private:
     void forgetViews();
-    bool isBlockUnowned(GridPoint origin, int width, int length) const;
+    bool isBlockUnowned(GridPoint origin, int width, int length);
 
     Buildings _buildings;
     Walls _wallProps;

@@ -51,7 +51,7 @@ public:
     /// Whether the footprint, where it shows, holds that cell.
     bool showsOnCell(GridPoint cell) const;
     /// Whether a point of the application's stage lies on the solid part of its picture.
-    virtual bool showsAt(Point stagePoint) const;
+    bool showsAt(Point stagePoint) const;
     /// How far above its position overlays stand so as to clear its picture.
     double overlayHeight() const { return _overlayHeight; }
 
@@ -98,7 +98,7 @@ public:
     void cleanStuckCharcter();
     bool isCleaning() const { return _isCleaning; }
 
-    std::string toXML() const override;
+    Xml toXML() const override;
     std::string assetURL() const override;
 
 protected:
@@ -123,10 +123,8 @@ protected:
 private:
     void listenToModel();
     void showAnimation();
-    void measureRoof();
     void showArrows();
     void showRuin();
-    void playClickSound() const;
     bool hasNameHover() const;
 
     Ref<PlayerBuilding> _model;
@@ -144,9 +142,11 @@ private:
 };
 
 /// The base of the view of one kind of model.
-template <class Model>
+template <class Kind>
 class IsoBuildingOf : public IsoBuilding {
 public:
+    using Model = Kind;
+
     explicit IsoBuildingOf(Ref<Model> model, bool bAniUseLevel = false)
         : IsoBuilding(std::move(model), true, bAniUseLevel) {}
 

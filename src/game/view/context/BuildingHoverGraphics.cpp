@@ -1,0 +1,179 @@
+#include "game/view/context/BuildingHoverGraphics.h"
+
+#include "game/util/CCColors.h"
+#include "game/util/text/TextFieldFactory.h"
+#include "game/view/components/DashedLine.h"
+#include "game/view/iso/IsoBuilding.h"
+#include "platform/tween/Tween.h"
+
+#include <stdexcept>
+
+namespace tavrenn {
+namespace {
+
+/// Lines are set closer than their boxes are high.
+constexpr double LINE_OVERLAP = 6;
+
+/// The call-out's margin round its text, which is also the radius of its corners.
+constexpr double MARGIN = 10;
+/// How far down the call-out's pointer reaches, in heights of its box.
+constexpr double POINTER_REACH = 1.3;
+constexpr double CALL_OUT_FILL_ALPHA = 0.2;
+
+double strokeWeightAt(double scale) {
+    if (scale < 0.7) {
+        return 1;
+    }
+    if (scale < 1) {
+        return 2;
+    }
+    return scale < 1.2 ? 3 : 4;
+}
+
+} // namespace
+
+void BuildingHoverGraphicBase::init() {
+    IsoOverlaySprite::init();
+    container()->setInteractive(false);
+    container()->setAlpha(0);
+    setShowing(false);
+    setSprites({_content});
+}
+
+void BuildingHoverGraphicBase::update(IsoBuilding* building) {
+    if (const auto previous = _building.lock()) {
+        previous->removeEventListeners(this);
+    }
+    _building = weakOf(building);
+    if (building) {
+        building->addEventListener(IsoEvent::MOVE, this, [this] { repositionContentContainer(); });
+    }
+    repositionContentContainer();
+}
+
+void BuildingHoverGraphicBase::repositionContentContainer() {
+    if (const auto view = building()) {
+        moveTo(view->x(), view->y(), view->overlayHeight());
+    }
+}
+
+void BuildingHoverGraphicBase::show(double seconds, double delay) {
+    repositionContentContainer();
+    setShowing(true);
+    tween(container(), seconds).alpha(1).delay(delay).overwrite(Overwrite::All);
+}
+
+void BuildingHoverGraphicBase::hide(double seconds, double delay, bool needDispose,
+                                    Callback callback) {
+    killTweensOf(container());
+    if (seconds == 0) {
+        container()->setAlpha(0);
+        setShowing(false);
+        return;
+    }
+    const auto onHidden = [this, needDispose, callback = std::move(callback)] {
+        setShowing(false);
+        if (needDispose) {
+            dispose();
+        }
+        if (callback) {
+            callback();
+        }
+    };
+    tween(container(), seconds).alpha(0).delay(delay).onComplete(this, onHidden);
+}
+
+void BuildingHoverGraphicBase::setShowing(bool showing) {
+    _isShowing = showing;
+    _content->setVisible(showing);
+}
+
+void BuildingHoverGraphicBase::dispose() {
+    const auto self = refOf(this);
+    hide(0);
+    BuildingHoverGraphicBase::update(nullptr);
+    IsoOverlaySprite::dispose();
+    if (hasParent()) {
+        parent()->removeChild(this);
+    }
+}
+
+void TextHoverGraphic::addLineStr(std::string name, Rgb color, double size) {
+    content().add(bodyText("", size, color))->setName(std::move(name));
+    repositionContentContainer();
+}
+
+void TextHoverGraphic::setStrByName(std::string_view text, std::string_view name) {
+    const auto line = as<TextField>(content().getChildByName(name));
+    if (!line) {
+        throw std::invalid_argument("The hover has no line named " + std::string(name));
+    }
+    line->setText(text);
+    repositionContentContainer();
+}
+
+void TextHoverGraphic::setClearance(double distance) {
+    _clearance = distance;
+    repositionContentContainer();
+}
+
+void TextHoverGraphic::repositionContentContainer() {
+    double bottom = 0;
+    for (const auto& child : content().children()) {
+        auto& line = static_cast<TextField&>(*child);
+        line.setPosition(-line.width() / 2, bottom);
+        bottom += line.text().empty() ? 0 : line.height() - LINE_OVERLAP;
+    }
+    content().setY(-bottom - _clearance);
+    BuildingHoverGraphicBase::repositionContentContainer();
+}
+
+void BuildingStateTooltip::init() {
+    BuildingHoverGraphicBase::init();
+    _border = content().addNew<DashedLine>();
+    _text = content().add(bodyText("", _size, _color));
+    _text->setPosition(MARGIN, MARGIN);
+}
+
+void BuildingStateTooltip::setText(std::string_view text) {
+    if (text != _text->text()) {
+        _text->setText(text);
+        drawBorder();
+    }
+}
+
+void BuildingStateTooltip::setScaleX(double scale) {
+    if (_border && strokeWeightAt(scale) != _strokeWeight) {
+        _strokeWeight = strokeWeightAt(scale);
+        drawBorder();
+    }
+    BuildingHoverGraphicBase::setScaleX(scale);
+}
+
+void BuildingStateTooltip::drawBorder() {
+    const double width = _text->width();
+    const double right = width + MARGIN;
+    const double lower = _text->height() + MARGIN;
+    const double bottom = lower + MARGIN;
+    const Point tip{MARGIN + width / 2, bottom * POINTER_REACH};
+
+    _border->clear();
+    _border->lineStyle(_strokeWeight, CCColors::BLACK);
+    _border->beginFill(CCColors::WHITE, CALL_OUT_FILL_ALPHA);
+    _border->moveTo(0, MARGIN);
+    _border->lineTo(0, lower);
+    _border->drawArc(MARGIN, lower, MARGIN, 180, 270);
+    _border->lineTo(tip.x - width / 4, bottom);
+    _border->lineTo(tip.x, tip.y);
+    _border->lineTo(tip.x + width / 4, bottom);
+    _border->lineTo(right, bottom);
+    _border->drawArc(right, lower, MARGIN, 270, 360);
+    _border->lineTo(right + MARGIN, MARGIN);
+    _border->drawArc(right, MARGIN, MARGIN, 0, 90);
+    _border->lineTo(MARGIN, 0);
+    _border->drawArc(MARGIN, MARGIN, MARGIN, 90, 180);
+    _border->endFill();
+    content().setPosition(tip * -1);
+}
+
+} // namespace tavrenn

@@ -1,0 +1,21 @@
+#include "game/view/iso/GameIsoPlayerGarbage.h"
+
+#include "game/view/iso/GameIsoStage.h"
+
+namespace tavrenn {
+
+void GameIsoPlayerGarbage::onClick(const MouseEvent* /*event*/) {
+    // Without the event it shows no arrows, which would invite a drag.
+    IsoBuilding::onClick();
+}
+
+void GameIsoPlayerGarbage::onStateChanged(BuildingStatus status) {
+    IsoBuilding::onStateChanged(status);
+    if (status == BuildingStatus::ST_RECYCLING) {
+        GameIsoStage::showProgressBar(*this);
+    } else if (status == BuildingStatus::ST_RECYCLED) {
+        removeFromMap();
+    }
+}
+
+} // namespace tavrenn
