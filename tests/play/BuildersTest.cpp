@@ -1,0 +1,113 @@
+#include "engine/iso/entities/IsoWorkerCharacter.h"
+#include "game/control/HomePlayerWorkerManager.h"
+#include "game/model/PlayerWorkerBuilding.h"
+#include "game/view/iso/GameMap.h"
+#include "game/view/iso/IsoBuilding.h"
+#include "play/Play.h"
+
+namespace tavrenn::test {
+namespace {
+
+using enum BuildingStatus;
+
+class Builders : public Play {
+protected:
+    void upgrade(std::string_view key) {
+        tapBuilding(key);
+        tapButton("upgrade");
+        tapButton("confirm");
+    }
+
+    static std::vector<Ref<IsoWorkerCharacter>> atWork() {
+        return HomePlayerWorkerManager::instance().atWorkHeros();
+    }
+
+    static bool standsAt(const IsoWorkerCharacter& builder, std::string_view key) {
+        return viewOf(building(key)).showsOnCell(builder.gridPoint());
+    }
+};
+
+TEST_F(Builders, AnUpgradeFinishesWhileThePlayerIsAway) {
+    upgrade("GoldMine");
+    restartAfter(HOUR);
+    EXPECT_EQ(building("GoldMine").level(), 2);
+    EXPECT_TRUE(atWork().empty());
+}
+
+TEST_F(Builders, OneWalksToANewJobStandsAtARunningOneAndWalksHomeAfterIt) {
+    upgrade("Senate");
+    ASSERT_EQ(atWork().size(), 1U);
+    EXPECT_FALSE(standsAt(*atWork()[0], "Senate"));
+    EXPECT_TRUE(runUntil([] { return standsAt(*atWork()[0], "Senate"); }, 10 * SECOND));
+    run(SECOND);
+    savePicture("builder_at_work");
+
+    reloadHome();
+    const Ref<IsoWorkerCharacter> builder = atWork().at(0);
+    EXPECT_TRUE(standsAt(*builder, "Senate"));
+
+    skip(building("Senate").upgradeTimePeriod().timeLeft() - 1.1 * SECOND);
+    run(SECOND);
+    EXPECT_EQ(building("Senate").level(), 1);
+    run(1.2 * SECOND);
+    EXPECT_EQ(building("Senate").level(), 2);
+
+    const PlayerWorkerBuilding& hut = *player().workerBuildings()[0];
+    EXPECT_FALSE(hut.isBusy());
+    ASSERT_TRUE(runUntil([&] { return !builder->container()->stage(); }, 10 * SECOND));
+    EXPECT_EQ(builder->gridPoint(), IsoWorkerCharacter::doorOf(hut.hutCell()));
+
+    upgrade("GoldMine");
+    EXPECT_EQ(atWork().at(0), builder);
+    EXPECT_TRUE(runUntil([&] { return standsAt(*builder, "GoldMine"); }, 10 * SECOND));
+    EXPECT_TRUE(builder->container()->stage());
+}
+
+TEST_F(Builders, NoJobEndsUnderAnOpenWindow) {
+    upgrade("Mortar");
+    pressKey('R');
+    passTime(HOUR);
+    EXPECT_EQ(building("Mortar").status(), ST_UPGRADING);
+    tapButton("cancel");
+    run(1.1 * SECOND);
+    EXPECT_EQ(building("Mortar").level(), 2);
+}
+
+TEST_F(Builders, WhenAllAreBusyGemsFinishTheCheapestJobAndTheNewOneStarts) {
+    upgrade("Senate");
+    upgrade("GoldMine");
+    const int price = HomePlayerWorkerManager::getCleanTimeCostByBuilding(building("GoldMine"));
+    const int gems = player().points();
+    server.latency = 300;
+
+    upgrade("MagicMine");
+    savePicture("builders_busy");
+    tapButton("ok");
+    run(1.1 * SECOND);
+    EXPECT_EQ(building("GoldMine").level(), 2);
+    EXPECT_EQ(building("MagicMine").status(), ST_UPGRADING);
+    EXPECT_EQ(atWork().size(), 2U);
+    EXPECT_EQ(player().points(), gems - price);
+    EXPECT_EQ(account().points, gems - price);
+}
+
+TEST_F(Builders, AClearingIsPaidOnceWhetherThePlayerWaitsOrLeaves) {
+    const std::size_t garbage = GameMap::instance().garbages().size();
+    for (const bool leaves : {false, true}) {
+        tapBuilding(leaves ? "TreeGarbage2" : "TreeGarbage3");
+        tapButton("remove");
+        EXPECT_EQ(atWork().size(), 1U);
+        if (leaves) {
+            restartAfter(HOUR);
+        }
+        passTime(HOUR);
+        EXPECT_TRUE(atWork().empty());
+        EXPECT_EQ(player().points(), account().points);
+    }
+    EXPECT_EQ(server.received("building/RemoveGarbage").size(), 4U);
+    reloadHome();
+    EXPECT_EQ(GameMap::instance().garbages().size(), garbage - 2);
+}
+
+} // namespace
+} // namespace tavrenn::test
