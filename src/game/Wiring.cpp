@@ -8,13 +8,14 @@
 #include "game/control/GameController.h"
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
+#include "game/control/ProducePetsManager.h"
 #include "game/control/area/HomeHerosManager.h"
 #include "game/control/battle/RePlayFightingController.h"
 #include "game/view/GameDialogs.h"
 #include "game/view/ToolkitLinks.h"
 #include "game/view/gui/GUI.h"
-#include "game/view/popup/battle/AttackPopup.h"
 #include "game/view/iso/GameMap.h"
+#include "game/view/popup/battle/AttackPopup.h"
 
 namespace tavrenn {
 namespace {
@@ -61,6 +62,8 @@ void connectPorts() {
     connectAdapter<HarvestSender, IHarvestSender>();
     connect<IStatusTicker>(PlayerBuildingManager::instance());
     connect<IBuilders>(HomePlayerWorkerManager::instance());
+    connect<ITrainingQueues>(ProducePetsManager::instance());
+    connect<ITrainingState>(ProducePetsManager::instance());
     connectHomeTroops();
 }
 

@@ -85,7 +85,6 @@ void startHome() {
     HomeHerosManager::instance().start();
     HomePlayerWorkerManager::updateFreeWokbuingAniamtion();
     PlayerBuildingManager::instance().start();
-    // Only here is the record fresh: elsewhere it would put finished troops back in the queues.
     for (const auto& barrack : activePlayer()->barrackBuildings()) {
         barrack->quickProduce();
     }

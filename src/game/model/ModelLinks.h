@@ -38,8 +38,6 @@ struct IBuilders {
 struct ITrainingQueues {
     virtual ~ITrainingQueues() = default;
 
-    /// Files the server second at which the unit in training was started.
-    virtual void setProduceTime(int /*dataid*/, double /*seconds*/) {}
     virtual void replaceQueue(int /*dataid*/, const std::vector<rules::TrainingEntry>& /*queue*/) {}
     /// Starts the head of the queue as of a server time, if the camps have room.
     virtual void checkProduceingPets(int /*dataid*/, double /*startMillis*/) {}

@@ -29,17 +29,14 @@ const BarrackBuilding& PlayerBarrackBuilding::record() const {
 
 void PlayerBarrackBuilding::setProducetime(double seconds) {
     _producetime = std::isfinite(seconds) ? seconds : 0;
-    // Away from home this is an opponent's barrack, and its data id is not one of the player's.
-    if (isAtHome()) {
-        linked<ITrainingQueues>().setProduceTime(dataid(), _producetime);
-    }
 }
 
 void PlayerBarrackBuilding::quickProduce() {
-    if (_producetime == 0 || gameState() == GameState::REFIGHT) {
+    // Only at home is the record fresh: elsewhere it would put finished units back in the queue.
+    if (!isAtHome()) {
         return;
     }
-    std::vector<rules::TrainingEntry> queue = rules::parseTrainingQueue(_producepets);
+    auto queue = rules::parseTrainingQueue(_producetime == 0 ? "" : _producepets);
     std::erase_if(queue, [](const rules::TrainingEntry& entry) {
         return !GameObjectManager::getInstance().getPetById(entry.itemid);
     });

@@ -54,7 +54,6 @@ struct FakeManagers : IBuilders, ITrainingQueues, IHomeTroops, IHarvestSender {
     }
     void addWorkerToTagert(PlayerBuilding& building) override { jobs.push_back(building.dataid()); }
     void onWorkFinish(PlayerBuilding& building) override { std::erase(jobs, building.dataid()); }
-    void setProduceTime(int dataid, double seconds) override { startSeconds[dataid] = seconds; }
     void replaceQueue(int dataid, const std::vector<rules::TrainingEntry>& queue) override {
         queues[dataid] = queue;
     }
@@ -65,7 +64,6 @@ struct FakeManagers : IBuilders, ITrainingQueues, IHomeTroops, IHarvestSender {
     void sendHarvest(PlayerOutputBuilding&, int seconds) override { harvests.push_back(seconds); }
 
     std::vector<int> jobs;
-    std::map<int, double> startSeconds;
     std::map<int, std::vector<rules::TrainingEntry>> queues;
     std::map<int, double> startedAt;
     std::vector<GridPoint> walkers;
@@ -340,7 +338,6 @@ TEST_F(PlayerBuildingTest, ALoadedTrainingQueueReachesTheManager) {
     show(R"({"barrackBuildings": [
         {"producetime": @-5, "producepets": "910101:3,999999:1,junk,7:910106:2,,910101:9", "dataid": 1},
         {"dataid": 2, "producetime": 0, "producepets": "910101:3"}]})");
-    EXPECT_THAT(managers->startSeconds, ElementsAre(Pair(1, NOW - 5), Pair(2, 0)));
 
     storeGameState(GameState::REFIGHT);
     building<PlayerBarrackBuilding>(1).quickProduce();
@@ -350,7 +347,7 @@ TEST_F(PlayerBuildingTest, ALoadedTrainingQueueReachesTheManager) {
     building<PlayerBarrackBuilding>(1).quickProduce();
     building<PlayerBarrackBuilding>(2).quickProduce();
     const std::vector<rules::TrainingEntry> queue{{"910101", 3}, {"910106", 2}};
-    EXPECT_THAT(managers->queues, ElementsAre(Pair(1, queue)));
+    EXPECT_THAT(managers->queues, ElementsAre(Pair(1, queue), Pair(2, IsEmpty())));
     EXPECT_THAT(managers->startedAt, ElementsAre(Pair(1, (NOW - 5) * SECOND)));
 }
 

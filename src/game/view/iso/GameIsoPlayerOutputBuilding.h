@@ -15,6 +15,7 @@ public:
     void onClick(const MouseEvent* event = nullptr) override;
     void showCollectAnimation(ResourceAmount collected) override;
     void showFloatUpText(std::string_view text, Rgb color = 0xFFFFFF);
+    void sayStorageIsFull() const;
     void dispose() override;
 
     /// Null while it does not show.
@@ -30,7 +31,6 @@ private:
     bool collect();
     void showBubble(Rgb color);
     void hideBubble();
-    void sayStorageIsFull() const;
 
     Ref<IconBubble> _canHarvestIcon;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Scope.h"
-#include "platform/events/EventDispatcher.h"
 
 #include <string>
 #include <string_view>
@@ -9,19 +9,21 @@
 
 namespace tavrenn {
 
-class DisplayObject;
 class GuiBtimapBuildingTipButton;
 class HBoxWithTween;
 class IsoBuilding;
 class PlayerBuilding;
 
 /// The action bar: the row of buttons that rises at the bottom of the screen for a tapped building,
-/// and the way to everything that the building offers.
+/// and the way to everything that the building offers. A request that comes while the row is on the
+/// move is carried out when it has come to rest.
 ///
 /// Its buttons are named "info", "sell", "cancelJob", "speedUp", "upgrade", "train", "remove" and
 /// "collect".
 class BuildingClickTips : public Object {
 public:
+    using Button = GuiBtimapBuildingTipButton;
+
     explicit BuildingClickTips(SingleKey) {}
     static BuildingClickTips& instance() { return single<BuildingClickTips>(); }
 
@@ -31,29 +33,37 @@ public:
     /// Slides the bar out, and then calls back.
     void hide(Callback done = {});
 
-    bool isShowing() const;
-    /// The buttons of the last showing, from left to right.
-    const std::vector<Ref<GuiBtimapBuildingTipButton>>& buttons() const { return _buttons; }
+    bool isShowing() const { return !_wanted.expired(); }
+    /// From left to right; none while the bar is down.
+    const std::vector<Ref<Button>>& buttons() const { return _buttons; }
 
 protected:
     void init() override;
 
 private:
-    using Action = void (*)(const Ref<PlayerBuilding>&);
+    enum class Phase { Down, Rising, Up, Sinking };
+    struct Offer;
 
-    void chooseButtons(const PlayerBuilding& building);
-    Ref<GuiBtimapBuildingTipButton> addButton(std::string name, std::string_view captionKey,
-                                              Ref<DisplayObject> icon, Action action);
-    void raiseRow(const std::string& title);
-    void run(Action action);
-    void refreshCollect();
-    /// Null once the building has left the map.
-    Ref<PlayerBuilding> model() const;
+    /// Starts the next move towards showing the wanted building, if the row is at rest.
+    void move();
+    void raise(const Ref<IsoBuilding>& building);
+    void onSunk();
+    void addButtons(const PlayerBuilding& building);
+    Button& addButton(const Offer& offer);
+    void onTap(const Offer& offer);
+    void onFrame();
+    void placeRow();
 
-    Weak<IsoBuilding> _building;
+    Phase _phase = Phase::Down;
+    Weak<IsoBuilding> _wanted;
+    Weak<IsoBuilding> _shown;
+    std::vector<Callback> _afterHiding;
+
     Ref<HBoxWithTween> _row;
-    std::vector<Ref<GuiBtimapBuildingTipButton>> _buttons;
-    Weak<GuiBtimapBuildingTipButton> _collectButton;
+    /// At rest: a pressed button shrinks.
+    double _rowWidth = 0;
+    std::vector<Ref<Button>> _buttons;
+    Weak<Button> _collectButton;
 };
 
 } // namespace tavrenn

@@ -111,9 +111,9 @@ void StandaloneProgressBar::setProgressBarColor(Rgb color) {
     }
 }
 
-void StandaloneProgressBar::setBarText(std::string_view text) {
+void StandaloneProgressBar::setBarText(std::string_view text, double size) {
     if (!_caption) {
-        _caption = add(titleText("", 18));
+        _caption = add(titleText("", size));
     }
     _caption->setText(text);
     _caption->setY(-_caption->height() - 2);

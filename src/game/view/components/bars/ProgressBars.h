@@ -49,8 +49,8 @@ public:
 
     Rgb progressBarColor() const { return _barColor; }
     void setProgressBarColor(Rgb color);
-    /// A caption above the bar.
-    void setBarText(std::string_view text);
+    /// A caption above the bar. It keeps the size that it is first given.
+    void setBarText(std::string_view text, double size = 18);
     /// The part that moves.
     Sprite& progressBar() const { return *_bar; }
 

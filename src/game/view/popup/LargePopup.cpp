@@ -1,0 +1,57 @@
+#include "game/view/popup/LargePopup.h"
+
+#include "game/GameLayers.h"
+#include "game/util/icons/IconFactory.h"
+#include "game/view/components/Layout.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/tooltip/BaseScrollingTextSprite.h"
+#include "platform/value/Strings.h"
+#include "services/config/AppConfig.h"
+
+#include <algorithm>
+
+namespace tavrenn {
+
+void LargePopup::reposition() {
+    constexpr Point DESIGN_STAGE{1280, 720};
+    setScale(std::min(GameLayers::stageWidth() / DESIGN_STAGE.x,
+                      GameLayers::stageHeight() / DESIGN_STAGE.y));
+    GenericPopup::reposition();
+}
+
+void LargePopup::refuse(std::string_view reason, Rgb color) {
+    dropRefusal();
+    _refusal = showRisingMessage(*this, area().centre(), reason, color);
+}
+
+void LargePopup::dropRefusal() {
+    if (const auto message = _refusal.lock()) {
+        message->dispose();
+    }
+}
+
+bool LargePopup::isLeaving() const {
+    return PopupManager::instance().isClosing(*this);
+}
+
+void LargePopup::dispose() {
+    dropRefusal();
+    GenericPopup::dispose();
+}
+
+Ref<DisplayObject> barIcon(std::string_view name, Point origin, double barHeight) {
+    constexpr double SIZE = 40;
+    constexpr double GAP = 10;
+    auto icon = IconFactory::instance().getUIIconByName(name);
+    scaleDownToFit(*icon, SIZE, SIZE);
+    centreAt(*icon, origin + Point{-GAP - SIZE / 2, barHeight / 2});
+    return icon;
+}
+
+std::string labelled(std::string_view key, std::string_view value) {
+    const Config& texts = AppConfig::text();
+    return texts.getText("label_and_value", std::string(trim(texts.getText(key))),
+                         std::string(trim(value)));
+}
+
+} // namespace tavrenn
