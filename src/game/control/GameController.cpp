@@ -286,7 +286,10 @@ void GameController::cancelPurchaseObject() {
     }
     input.setCurIsoBuilding(nullptr);
     PlacingBuildingController::instance().cancel(true);
-    setState(GameState::HOME);
+    // The map editor's buildings are dropped in the same way, and the edit goes on.
+    if (state() != GameState::MAP_EDITE) {
+        setState(GameState::HOME);
+    }
 }
 
 void GameController::dispose() {
