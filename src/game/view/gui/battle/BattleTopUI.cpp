@@ -50,7 +50,7 @@ void BattleTopUI::stop() {
         countdown->removeEventListeners(this);
         countdown->dispose();
         removeChild(countdown);
-        setInfo({});
+        _info->setText({});
     }
 }
 
