@@ -29,7 +29,7 @@ protected:
 
     /// Where a tower with its origin on that cell stands in the window, in the opening view.
     static Point towerAt(Cell cell) {
-        return Point{640, 360 - 512} + Map::gridToScreen({cell.x + 1, cell.y + 1});
+        return Point{640, 360 - 700} + Map::gridToScreen({cell.x + 1, cell.y + 1});
     }
 
     static void drag(Point from, Point to) {

@@ -42,7 +42,8 @@ namespace {
 
 /// When the map is ready, the iso stage comes before this controller and the HUD after it.
 constexpr ListenerOptions BETWEEN_STAGE_AND_HUD{.priority = 5};
-constexpr Point OPENING_VIEW{0, -IsoStageConstants::WORLD_SCREEN_WIDTH / 2};
+/// The middle of the map, where the town hall stands.
+constexpr Point OPENING_VIEW{0, -700};
 constexpr double ZOOM_IN_SECONDS = 0.8;
 
 const Ref<Player>& activePlayer() {
