@@ -11,6 +11,7 @@
 #include "game/control/ProducePetsManager.h"
 #include "game/control/area/HomeHerosManager.h"
 #include "game/control/battle/RePlayFightingController.h"
+#include "game/quest/QuestLinks.h"
 #include "game/view/GameDialogs.h"
 #include "game/view/ToolkitLinks.h"
 #include "game/view/gui/GUI.h"
@@ -55,6 +56,7 @@ void connectAdapter() {
 void connectPorts() {
     connectCommandMap();
     connectGameDialogs();
+    connectQuestLinks();
     connectHudLinks();
     connectAdapter<FlowLink, ICommandFlow, IHomeLink>();
     connectAdapter<CameraLink, ICameraLink>();

@@ -16,10 +16,12 @@
 #include "game/control/area/IsoHeroManager.h"
 #include "game/control/battle/FightController.h"
 #include "game/control/battle/RePlayFightingController.h"
+#include "game/control/help/UserHelpController.h"
 #include "game/model/BattleMap.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/PlayerBarrackBuilding.h"
+#include "game/quest/QuestManager.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/battle/BattleTopUI.h"
 #include "game/view/iso/DisplayObjectMouseController.h"
@@ -291,6 +293,13 @@ void GameController::cancelPurchaseObject() {
     if (state() != GameState::MAP_EDITE) {
         setState(GameState::HOME);
     }
+}
+
+void GameController::initQuest() {
+    QuestManager::instance().addEventListener(QuestManagerEvent::INIT_FINISHED,
+                                              &UserHelpController::instance(),
+                                              &UserHelpController::loadHelpFile);
+    QuestManager::instance().load();
 }
 
 void GameController::dispose() {

@@ -2,6 +2,7 @@
 #include "engine/iso/entities/IsoMapEntity.h"
 #include "engine/iso/map/Map.h"
 #include "game/GameLayers.h"
+#include "game/quest/task/TaskActions.h"
 #include "game/util/GameUtils.h"
 #include "game/view/ToolkitLinks.h"
 #include "platform/input/InputEvents.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr double LOOT_INTERVAL = 200;
 
 constexpr std::pair<std::string_view, const char*> HEART_ACTIONS[] = {
-    {"100023", "RedheartCollection"}, {"100024", "BlackheartCollection"}};
+    {"100023", TaskActions::RED_HEART_COLLECTION}, {"100024", TaskActions::BLACK_HEART_COLLECTION}};
 
 /// The icons that are made and not yet placed.
 struct PendingLoot {
@@ -53,7 +54,7 @@ void addLootIcon(int quantity, const std::string& itemId, IsoMapEntity& source,
     if (quantity <= 0 || !loot) {
         return;
     }
-    const auto icon = loot->makeLootIcon(quantity, itemId, source, collectionItemId);
+    const auto icon = loot->makeLootIcon(quantity, itemId, collectionItemId);
     icon->moveTo(source.x(), source.y(), source.z());
     for (const auto& [heart, action] : HEART_ACTIONS) {
         if (itemId == heart) {

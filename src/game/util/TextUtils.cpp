@@ -23,6 +23,10 @@ GridSize parseGrid(std::string_view text) {
     return {toInt(sides[0]), toInt(sides[1])};
 }
 
+std::vector<std::string> splitUnlessLeading(std::string_view text, std::string_view separator) {
+    return text.starts_with(separator) ? std::vector{std::string(text)} : split(text, separator);
+}
+
 std::vector<std::string> rewordStringToArray(std::string_view text) {
     std::vector<std::string> pieces;
     if (text.find(',', 1) != std::string_view::npos) {

@@ -30,6 +30,9 @@ struct ItemEffect {
     std::string num;
 };
 
+/// Splits the text, unless it begins with the separator: then it is one piece.
+std::vector<std::string> splitUnlessLeading(std::string_view text, std::string_view separator);
+
 /// "3_2".
 GridSize parseGrid(std::string_view text);
 /// "a,b" gives "a", "b" and then the whole text, which is always last.

@@ -9,7 +9,6 @@
 namespace tavrenn {
 
 class IsoDisplayObject;
-class IsoMapEntity;
 
 /// The way out of the error dialogs.
 class IHomeLink {
@@ -49,7 +48,6 @@ public:
     virtual ~ILootLink() = default;
 
     virtual Ref<IsoDisplayObject> makeLootIcon(int quantity, const std::string& itemId,
-                                               IsoMapEntity& source,
                                                const std::string& collectionItemId) = 0;
     /// Advances the quest tasks of that action, and tells the server at once.
     virtual void advanceQuests(const std::string& action, const std::string& itemId,

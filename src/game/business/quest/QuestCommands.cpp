@@ -17,13 +17,17 @@ void GetUserQuestCommand::onSuccess(const Value& data) {
 
 QuestUpdataCommand::QuestUpdataCommand(const std::string& questId, int taskId, int completed,
                                        const std::string& itemId, bool isbycash)
-    : AbstractSynchronousAmfCommand("quest/Update"),
-      _realyQuest(linked<ICommandQuests>().inShowingQuest(questId)) {
-    setParam("questId", questId);
-    setParam("taskId", taskId);
-    setParam("complete", completed);
-    setParam("itemId", itemId);
-    setParam("isbycash", isbycash);
+    : AbstractSynchronousAmfCommand("quest/Update",
+                                    record(questId, taskId, completed, itemId, isbycash)),
+      _realyQuest(linked<ICommandQuests>().inShowingQuest(questId)) {}
+
+Value QuestUpdataCommand::record(const std::string& questId, int taskId, int completed,
+                                 const std::string& itemId, bool isbycash) {
+    return Value::object({{"questId", questId},
+                          {"taskId", taskId},
+                          {"complete", completed},
+                          {"itemId", itemId},
+                          {"isbycash", isbycash}});
 }
 
 void QuestUpdataCommand::execute() {

@@ -22,6 +22,10 @@ public:
     QuestUpdataCommand(const std::string& questId, int taskId, int completed,
                        const std::string& itemId = "", bool isbycash = false);
 
+    /// The report as a record, which another command can also carry.
+    static Value record(const std::string& questId, int taskId, int completed,
+                        const std::string& itemId, bool isbycash);
+
     void execute() override;
 
 private:

@@ -141,6 +141,12 @@ void DisplayObjectMouseController::onTap(const MouseEvent& event) {
     }
 }
 
+void DisplayObjectMouseController::select(const Ref<IsoBuilding>& view) {
+    clearLastSelectedME();
+    _current = _selected = view;
+    view->onClick();
+}
+
 void DisplayObjectMouseController::pick(Point stagePoint) {
     const auto tapped = buildingUnder(stagePoint);
     const bool wasSelected = tapped == lastSelectedIsoBuilding();

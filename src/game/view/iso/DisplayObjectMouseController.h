@@ -34,6 +34,8 @@ public:
     /// The view that shows as selected.
     Ref<IsoBuilding> lastSelectedIsoBuilding() const;
     void setLastSelectedIsoBuilding(const Ref<IsoBuilding>& view) { _selected = view; }
+    /// Selects a view as a tap would.
+    void select(const Ref<IsoBuilding>& view);
     /// Ends the selection.
     void clearLastSelectedME();
     /// Also leaves nothing to drag, and takes the action bar away.

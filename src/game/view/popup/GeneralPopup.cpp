@@ -39,10 +39,16 @@ void GeneralPopup::init() {
     }
 }
 
-void GeneralPopup::registerCloseBtn() {
+void GeneralPopup::registerButton(std::string_view childName, Callback action,
+                                  std::string_view caption, std::string hoverLabel) {
     GameSkinButtonManager::instance().registerButton(
-        as<Container>(_currentlyMC->getChildByName("CloseButton")), "",
-        weakCall(this, &GeneralPopup::clickToClose), AppConfig::text().getText("close"));
+        as<Container>(_currentlyMC->getChildByName(childName)), std::move(hoverLabel),
+        std::move(action), caption);
+}
+
+void GeneralPopup::registerCloseBtn() {
+    registerButton("CloseButton", weakCall(this, &GeneralPopup::clickToClose),
+                   AppConfig::text().getText("close"));
 }
 
 void GeneralPopup::clickToClose() {

@@ -19,6 +19,9 @@ public:
 
 protected:
     void init() override;
+    /// Makes a child of the skin a button, if the skin has it.
+    void registerButton(std::string_view childName, Callback action, std::string_view caption = {},
+                        std::string hoverLabel = {});
     /// Makes the skin's "CloseButton" a button.
     void registerCloseBtn();
     /// The close button's action.

@@ -1,0 +1,55 @@
+#include "game/quest/QuestLinks.h"
+
+#include "game/activity/ActivityManager.h"
+#include "game/business/CommandLinks.h"
+#include "game/control/help/UserHelpController.h"
+#include "game/quest/QuestManager.h"
+#include "game/view/ToolkitLinks.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/activity/ActivityPopups.h"
+#include "game/view/tooltip/LootItemIcon.h"
+
+namespace tavrenn {
+namespace {
+
+struct CommandQuests : ICommandQuests {
+    bool inShowingQuest(const std::string& questId) const override {
+        return QuestManager::instance().inShowingQuest(questId);
+    }
+
+    void showPromotion(const Value& offer) override {
+        PopupManager::instance().addPopup(make<PromotionPopup>(offer));
+    }
+
+    void finishActivity(const std::string& name) override {
+        ActivityManager::instance().finish(name);
+    }
+};
+
+struct TutorialLink : ITutorialLink {
+    void stop() override { UserHelpController::instance().stop(); }
+};
+
+struct LootLink : ILootLink {
+    Ref<IsoDisplayObject> makeLootIcon(int quantity, const std::string& itemId,
+                                       const std::string& collectionItemId) override {
+        auto icon = make<LootItemIcon>(LootItem{quantity, itemId, collectionItemId});
+        icon->loadPicture();
+        return icon;
+    }
+
+    void advanceQuests(const std::string& action, const std::string& itemId,
+                       int quantity) override {
+        QuestManager::instance().updateQuestsTasks(action, itemId, false, quantity, true);
+    }
+};
+
+} // namespace
+
+void connectQuestLinks() {
+    Port<ICommandQuests>::connect(std::make_shared<CommandQuests>());
+    Port<ITutorialLink>::connect(std::make_shared<TutorialLink>());
+    Port<ILootLink>::connect(std::make_shared<LootLink>());
+}
+
+} // namespace tavrenn

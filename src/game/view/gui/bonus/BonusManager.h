@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/model/loot/Bonus.h"
+#include "game/view/components/bars/ProgressBars.h"
+#include "platform/core/Scope.h"
+
+namespace tavrenn {
+
+/// The combo meter of loot pick-ups. The game has no bonuses at present, so the meter is never
+/// shown and counts nothing.
+class BonusManager : public GameStatBar {
+public:
+    explicit BonusManager(SingleKey) {}
+    static BonusManager& instance() { return single<BonusManager>(); }
+
+    int pickupCount() const { return _pickupCount; }
+    /// These three give null when there is no such bonus.
+    const Bonus* getCurrentlyBonus() const { return bonusStanding(_bonuses, _pickupCount).current; }
+    const Bonus* getMinBonus() const { return _bonuses.empty() ? nullptr : &_bonuses.front(); }
+    const Bonus* getMaxBonus() const { return _bonuses.empty() ? nullptr : &_bonuses.back(); }
+    /// The coin that a bonus is worth at the active player's level.
+    static int getCoinReward(const Bonus& bonus);
+
+    void highLight();
+    /// Ends the highlight, and the run of pick-ups.
+    void reset();
+
+    double width() const override { return targetWidth(); }
+
+private:
+    std::vector<Bonus> _bonuses;
+    int _pickupCount = 0;
+};
+
+} // namespace tavrenn
