@@ -18,6 +18,16 @@ protected:
         tapButton("confirm");
     }
 
+    void lengthenJobs() {
+        editAccount([](gateway::Account& account) {
+            for (gateway::Building& building : account.base.buildings) {
+                if (building.job) {
+                    building.job->duration = 3600;
+                }
+            }
+        });
+    }
+
     static std::vector<Ref<IsoWorkerCharacter>> atWork() {
         return HomePlayerWorkerManager::instance().atWorkHeros();
     }
@@ -28,9 +38,9 @@ protected:
 };
 
 TEST_F(Builders, AnUpgradeFinishesWhileThePlayerIsAway) {
-    upgrade("GoldMine");
+    upgrade("Barrack");
     restartAfter(HOUR);
-    EXPECT_EQ(building("GoldMine").level(), 2);
+    EXPECT_EQ(building("Barrack").level(), 2);
     EXPECT_TRUE(atWork().empty());
 }
 
@@ -57,9 +67,9 @@ TEST_F(Builders, OneWalksToANewJobStandsAtARunningOneAndWalksHomeAfterIt) {
     ASSERT_TRUE(runUntil([&] { return !builder->container()->stage(); }, 10 * SECOND));
     EXPECT_EQ(builder->gridPoint(), IsoWorkerCharacter::doorOf(hut.hutCell()));
 
-    upgrade("GoldMine");
+    upgrade("Barrack");
     EXPECT_EQ(atWork().at(0), builder);
-    EXPECT_TRUE(runUntil([&] { return standsAt(*builder, "GoldMine"); }, 10 * SECOND));
+    EXPECT_TRUE(runUntil([&] { return standsAt(*builder, "Barrack"); }, 10 * SECOND));
     EXPECT_TRUE(builder->container()->stage());
 }
 
@@ -73,22 +83,25 @@ TEST_F(Builders, NoJobEndsUnderAnOpenWindow) {
     EXPECT_EQ(building("Mortar").level(), 2);
 }
 
-TEST_F(Builders, WhenAllAreBusyGemsFinishTheCheapestJobAndTheNewOneStarts) {
+TEST_F(Builders, WhenAllAreBusyGemsFinishTheCheapestJobAndFreeItsBuilderAtOnce) {
+    editAccount([](gateway::Account& account) { account.coin = account.oil = 3000; });
+    upgrade("Barrack");
+    lengthenJobs();
     upgrade("Senate");
-    upgrade("GoldMine");
-    const int price = HomePlayerWorkerManager::getCleanTimeCostByBuilding(building("GoldMine"));
     const int gems = player().points();
-    server.latency = 300;
 
-    upgrade("MagicMine");
+    upgrade("Mortar");
     savePicture("builders_busy");
     tapButton("ok");
+    EXPECT_EQ(atWork().size(), 1U);
+    upgrade("Mortar");
     run(1.1 * SECOND);
-    EXPECT_EQ(building("GoldMine").level(), 2);
-    EXPECT_EQ(building("MagicMine").status(), ST_UPGRADING);
+    EXPECT_EQ(building("Senate").level(), 2);
+    EXPECT_EQ(building("Barrack").status(), ST_UPGRADING);
+    EXPECT_EQ(building("Mortar").status(), ST_UPGRADING);
     EXPECT_EQ(atWork().size(), 2U);
-    EXPECT_EQ(player().points(), gems - price);
-    EXPECT_EQ(account().points, gems - price);
+    EXPECT_EQ(player().points(), gems - 1);
+    EXPECT_EQ(account().points, gems - 1);
 }
 
 TEST_F(Builders, AClearingIsPaidOnceWhetherThePlayerWaitsOrLeaves) {
@@ -107,6 +120,21 @@ TEST_F(Builders, AClearingIsPaidOnceWhetherThePlayerWaitsOrLeaves) {
     EXPECT_EQ(server.received("building/RemoveGarbage").size(), 4U);
     reloadHome();
     EXPECT_EQ(GameMap::instance().garbages().size(), garbage - 2);
+}
+
+TEST_F(Builders, TwentyReloadsOfABaseAtWorkAddNoLiveObject) {
+    upgrade("Mortar");
+    lengthenJobs();
+    const auto liveAfterReload = [this] {
+        reloadHome();
+        run(SECOND);
+        return Object::liveCount();
+    };
+    const std::size_t first = liveAfterReload();
+    for (int reload = 1; reload < 20; ++reload) {
+        reloadHome();
+    }
+    EXPECT_LE(liveAfterReload(), first);
 }
 
 } // namespace

@@ -14,29 +14,6 @@ GameController& flow() {
     return GameController::getInstance();
 }
 
-TEST_F(Play, TwentyReloadsAddNoLiveObject) {
-    tapBuilding("Mortar");
-    tapButton("upgrade");
-    tapButton("confirm");
-    editAccount([](gateway::Account& account) {
-        for (gateway::Building& building : account.base.buildings) {
-            if (building.job) {
-                building.job->duration = 3600;
-            }
-        }
-    });
-    const auto liveAfterReload = [this] {
-        reloadHome();
-        run(SECOND);
-        return Object::liveCount();
-    };
-    const std::size_t first = liveAfterReload();
-    for (int reload = 1; reload < 20; ++reload) {
-        reloadHome();
-    }
-    EXPECT_LE(liveAfterReload(), first);
-}
-
 TEST_F(Play, AMapThatIsStillStreamingGivesWayToTheNext) {
     const std::size_t homeBuildings = GameMap::instance().buildings().size();
     flow().getinPveMap(FIRST_MAP_ID + 10);

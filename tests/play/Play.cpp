@@ -54,8 +54,16 @@ bool isWithin(const DisplayObject* object, const DisplayObject& ancestor) {
 }
 
 bool isWindowSliding() {
+    const PopupManager& popups = PopupManager::instance();
+    const PopupProperties* current = popups.currentPopupProperties();
+    if (current && !current->slideIn.expired()) {
+        return true;
+    }
     return std::ranges::any_of(GameLayers::instance().popupContainer().children(),
-                               [](const auto& window) { return isTweening(window); });
+                               [&popups](const Ref<DisplayObject>& child) {
+                                   const auto window = as<Popup>(child);
+                                   return window && popups.isClosing(*window);
+                               });
 }
 
 bool isQuiet() {
