@@ -9,6 +9,7 @@
 #include "game/control/GameController.h"
 #include "game/control/PlayerBuildingManager.h"
 #include "game/model/GameObjectManager.h"
+#include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
@@ -238,7 +239,12 @@ void Launch::tapCell(GridPoint cell) {
 void Launch::tapBuilding(const PlayerBuilding& model) {
     const IsoBuilding& view = viewOf(model);
     lookAt(pointOf(view));
-    tap(pointOf(view));
+    // Its footprint may be hidden behind what stands in front of it.
+    Point spot = pointOf(view);
+    while (spot.y > 0 && DisplayObjectMouseController::buildingUnder(spot).get() != &view) {
+        spot.y -= 4;
+    }
+    tap(spot.y > 0 ? spot : pointOf(view));
     run(SLIDE_TIME);
     settle();
 }

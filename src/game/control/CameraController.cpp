@@ -48,9 +48,9 @@ Sprite& view() {
     return *Game::isoStage().mainContainer();
 }
 
-/// Unlike `std::clamp` it takes an empty range, where the upper bound wins.
+/// Unlike `std::clamp` it takes an empty range, and gives its middle.
 double holdTo(double value, double lower, double upper) {
-    return std::min(std::max(value, lower), upper);
+    return lower > upper ? (lower + upper) / 2 : std::min(std::max(value, lower), upper);
 }
 
 void reloadAfterIdling() {

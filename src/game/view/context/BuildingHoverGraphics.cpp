@@ -11,6 +11,9 @@
 namespace tavrenn {
 namespace {
 
+/// The smallest share of its drawn size at which an overlay shows on screen.
+constexpr double LEGIBLE_SCALE = 0.7;
+
 /// Lines are set closer than their boxes are high.
 constexpr double LINE_OVERLAP = 6;
 
@@ -49,6 +52,10 @@ void BuildingHoverGraphicBase::update(IsoBuilding* building) {
         building->addEventListener(IsoEvent::MOVE, this, [this] { repositionContentContainer(); });
     }
     repositionContentContainer();
+}
+
+double BuildingHoverGraphicBase::scaleAt(double zoom) const {
+    return std::max(zoom, LEGIBLE_SCALE / zoom);
 }
 
 void BuildingHoverGraphicBase::repositionContentContainer() {

@@ -36,6 +36,8 @@ public:
 
 protected:
     void init() override;
+    /// It stops shrinking where it would become too small to read.
+    double scaleAt(double zoom) const override;
     /// Stands it on the building's roof.
     void repositionContentContainer() override;
 

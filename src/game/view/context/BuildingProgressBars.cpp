@@ -15,12 +15,17 @@ constexpr double LABEL_SIZE = 20;
 /// How far the label's box reaches down into the bar.
 constexpr double LABEL_OVERLAP = 5;
 
+/// The model times a job from when it was loaded, but the bar is to show all of it.
+TimePeriod wholeJob(const TimePeriod& rest, int seconds) {
+    return {std::min(rest.start(), rest.end() - seconds * TimePeriod::MS_IN_SECOND), rest.end()};
+}
+
 std::optional<TimePeriod> spanOfJob(PlayerBuilding& model) {
     switch (model.status()) {
     case BuildingStatus::ST_CONSTRUCTING:
-        return model.constructionTimePeriod();
+        return wholeJob(model.constructionTimePeriod(), model.buildtime());
     case BuildingStatus::ST_UPGRADING:
-        return model.upgradeTimePeriod();
+        return wholeJob(model.upgradeTimePeriod(), model.getUpgradetime());
     case BuildingStatus::ST_REPAIRING:
         return model.repairingTimePeriod();
     default:

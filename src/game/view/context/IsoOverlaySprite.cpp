@@ -22,9 +22,9 @@ void IsoOverlaySprite::setScalable(bool scalable) {
 }
 
 void IsoOverlaySprite::onTownZoom() {
-    const double zoom = GameIsoStage::instance().currentZoom();
-    setScaleX(zoom);
-    setScaleY(zoom);
+    const double scale = scaleAt(GameIsoStage::instance().currentZoom());
+    setScaleX(scale);
+    setScaleY(scale);
     repositionContentContainer();
 }
 

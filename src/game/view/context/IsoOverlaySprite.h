@@ -24,6 +24,8 @@ public:
 protected:
     void init() override;
     void onTownZoom();
+    /// The drawing's scale, which comes on top of the zoom of the map that it lies in.
+    virtual double scaleAt(double zoom) const { return zoom; }
     /// Places the overlay. It runs after every zoom.
     virtual void repositionContentContainer() {}
 

@@ -17,9 +17,6 @@
 namespace tavrenn {
 namespace {
 
-/// How far the bubble's tail reaches down into the picture.
-constexpr double BUBBLE_OVERLAP = 12;
-
 constexpr Rgb OIL_COLOR = 0x447BD4;
 constexpr Rgb COIN_COLOR = 0xFFCF00;
 constexpr double AMOUNT_SIZE = 40;
@@ -64,7 +61,7 @@ void GameIsoPlayerOutputBuilding::showBubble(Rgb color) {
     _canHarvestIcon->setContentColor(color);
     if (!bubble()) {
         _canHarvestIcon->setPosition(-_canHarvestIcon->width() / 2,
-                                     BUBBLE_OVERLAP - overlayHeight() - _canHarvestIcon->height());
+                                     -overlayHeight() - _canHarvestIcon->height());
         spritesContainer()->addChild(_canHarvestIcon);
     }
 }

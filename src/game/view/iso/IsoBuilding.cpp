@@ -24,6 +24,7 @@
 #include "services/texture/Image.h"
 #include "services/texture/TextureSprite.h"
 #include "services/texture/ViewFactory.h"
+#include "services/utils/MissingContent.h"
 
 #include <fmt/core.h>
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr double CELL_HEIGHT = IsoStageConstants::TILE_SCREEN_HEIGHT;
 
+/// The top of a picture is a spire or a flag, which overlays may cover.
+constexpr double ROOF_OVERLAP = 14;
 /// The footprint, in cells, that the pictures of ruins are drawn for.
 constexpr double RUIN_CELLS = 3;
 /// The shadows that are painted into the pictures stay below this opacity.
@@ -93,7 +96,7 @@ void IsoBuilding::init() {
     _model->setView(weakOf(this));
     moveToGrid(_model->gridX(), _model->gridY());
     GameIsoGrid::drawBgdOnMapEntity(*this);
-    showAnimation();
+    completePicture();
 }
 
 Ref<IsoBuilding> IsoBuilding::of(const PlayerBuilding& model) {
@@ -182,6 +185,14 @@ std::string IsoBuilding::getCacheKey(bool useLevel) const {
     return keyAtLevel(*_model, ShopTextures::buildingAnimation(_model->base_cache_key()).baseLv);
 }
 
+void IsoBuilding::completePicture() {
+    if (!image()) {
+        reportMissing("frame", cacheKey());
+    }
+    showAnimation();
+    _overlayHeight = -spritesContainer()->localBounds().top() - ROOF_OVERLAP;
+}
+
 void IsoBuilding::showAnimation() {
     disposeAndDrop(_animation);
     const auto pace = ShopTextures::buildingAnimation(_model->base_cache_key());
@@ -194,7 +205,6 @@ void IsoBuilding::showAnimation() {
             frames, FrameOptions{.frameRatio = pace.ratio, .startIndex = pace.startIndex});
         _animation->setPosition(displayObject()->position());
     }
-    _overlayHeight = -spritesContainer()->localBounds().top();
 }
 
 void IsoBuilding::updateImgWithLevel() {
@@ -203,7 +213,7 @@ void IsoBuilding::updateImgWithLevel() {
     }
     setCacheKey(getCacheKey(_bImgUseLevel));
     initialize();
-    showAnimation();
+    completePicture();
     if (hasNameHover() && GameIsoStage::instance().nameHover().isShowing()) {
         GameIsoStage::instance().refreshNameHover();
     }

@@ -122,6 +122,8 @@ protected:
 
 private:
     void listenToModel();
+    /// What follows every build of the main image.
+    void completePicture();
     void showAnimation();
     void showArrows();
     void showRuin();
