@@ -49,6 +49,7 @@ TEST_F(Hud, AnAchievementIsClaimedOnceHoweverOftenItIsTapped) {
     server.latency = 500;
     tapButton("achievements");
     EXPECT_THAT(shownTexts(), Contains("Stars earned: 0/30"));
+    ASSERT_NE(find("claim"), nullptr);
     tap(*find("claim"));
     tapButton("claim");
 
@@ -83,15 +84,16 @@ TEST_F(Hud, TheMapEditorSendsWhatWasPlacedAndChargesNothing) {
     waitForMap();
     EXPECT_EQ(find("shop"), nullptr);
 
-    tapButton("Barrack");
+    tapButton("220001");
     tapButton("no");
     EXPECT_EQ(gameState(), GameState::MAP_EDITE);
     EXPECT_TRUE(GameMap::instance().buildings().empty());
 
-    tapButton("Senate");
+    tapButton(rules::TOWN_HALL_ID);
     dragBuilding(*GameMap::instance().buildings().at(0)->model(), {5, 21});
+    ASSERT_EQ(GameMap::instance().buildings().at(0)->shownCell(), (GridPoint{5, 21}));
     tapButton("yes");
-    tapButton("WorkerHut");
+    tapButton(rules::WORKER_HUT_ID);
     tapButton("yes");
     EXPECT_EQ(find("yes"), nullptr);
     tapButton("endEdit");
@@ -107,7 +109,7 @@ TEST_F(Hud, TheMapEditorSendsWhatWasPlacedAndChargesNothing) {
 TEST_F(Hud, LeavingTheMapEditorByItsKeySendsNothing) {
     pressKey('M');
     waitForMap();
-    tapButton("Senate");
+    tapButton(rules::TOWN_HALL_ID);
     pressKey('M');
     waitForMap();
     EXPECT_TRUE(server.received("battle/MapEditeCommand").empty());
@@ -186,7 +188,7 @@ TEST_P(HomeScreens, AreCompleteAndWithinReach) {
 
     pressKey('M');
     waitForMap();
-    tapButton("Senate");
+    tapButton(rules::TOWN_HALL_ID);
     look("edit");
 }
 

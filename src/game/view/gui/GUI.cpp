@@ -176,7 +176,7 @@ void GUI::anchorHomeBoxes() {
     anchor(*home.add(column({_battleLogButton, _pveButton}, GAP, Left)), Anchor::BottomLeft);
     anchor(*home.add(column({_settingsButton, _shopButton}, GAP, Right)), Anchor::BottomRight);
 
-    const auto standing = home.add(column({_levelBar, _cupBar}, 0, Left));
+    const auto standing = home.add(column({_levelBar, _cupBar}, GAP / 2, Left));
     anchor(*standing, Anchor::TopLeft, {GAP, GAP / 2});
     placeBelow(*home.add(_achieveButton), *standing, GAP, Left);
 

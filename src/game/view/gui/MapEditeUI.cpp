@@ -48,7 +48,7 @@ protected:
 
     void layOut() override {
         const std::string& key = data()->base_cache_key;
-        setName(key);
+        setName(data()->id);
         addPicture(ViewFactory::getBuildingVector(key + "_1_SE"));
 
         const auto name =

@@ -10,7 +10,7 @@ class IsoBuilding;
 class ScrollTouchList;
 
 /// The map editor's controls: a strip at the left edge with a card for every building of the
-/// catalogue, named after its art, and the button "endEdit", which sends the layout.
+/// catalogue, named after its item id, and the button "endEdit", which sends the layout.
 class MapEditeUI : public Sprite {
 public:
     /// Puts a building of level 1 on the map, free of charge, and asks to confirm its place.

@@ -294,7 +294,9 @@ void IsoBuilding::onClick(const MouseEvent* event) {
         showArrows();
     }
     auto& placement = PlacingBuildingController::instance();
-    if (isAtHome() && placement.isTryingPurchasePlacing()) {
+    // The buttons that confirm a place stand where the name would.
+    const bool isOnOffer = isAtHome() && placement.isTryingPurchasePlacing();
+    if (isOnOffer || gameState() == GameState::MAP_EDITE) {
         return;
     }
     BuildingClickTips::instance().show(*this);

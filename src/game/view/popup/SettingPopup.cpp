@@ -12,18 +12,17 @@
 #include "services/config/AppConfig.h"
 #include "services/config/MapConfig.h"
 #include "services/sound/NorvSoundManager.h"
-#include "services/texture/ViewFactory.h"
 #include "services/utils/UrlEncoding.h"
 
 namespace tavrenn {
 namespace {
 
 constexpr double WIDTH = 450;
-constexpr double HEIGHT = 460;
 constexpr Rect TITLE_BAND{0, 9, WIDTH, 48};
 constexpr Rect FIRST_ROW{30, 85, WIDTH - 60, 104};
 constexpr double ROW_PITCH = 116;
 constexpr double ROW_PADDING = 20;
+constexpr double FOOT_HEIGHT = 26;
 constexpr double TEXT_SIZE = 30;
 
 /// The setting with the complaint server's address, and the page there.
@@ -47,9 +46,14 @@ std::string complaintServer() {
     return MapConfig::getInstance().getValue(COMPLAINT_SERVER);
 }
 
+double windowHeight() {
+    const int rows = complaintServer().empty() ? 1 : 2;
+    return FIRST_ROW.y + rows * ROW_PITCH + FOOT_HEIGHT;
+}
+
 } // namespace
 
-SettingPopup::SettingPopup(SingleKey) : GenericPopup(WIDTH, HEIGHT) {}
+SettingPopup::SettingPopup(SingleKey) : GenericPopup(WIDTH, windowHeight()) {}
 
 bool SettingPopup::musicOn() {
     return single<MusicSwitch>().isOn;
@@ -57,7 +61,7 @@ bool SettingPopup::musicOn() {
 
 void SettingPopup::init() {
     GenericPopup::init();
-    _defaultBackground->setBitmapFill(ViewFactory::getGUIBmpData("setting_panel"));
+    _defaultBackground->add(guiPanel("setting_panel", width(), height()));
     centreIn(*add(IconFactory::instance().getSettingIcon(0.8)), TITLE_BAND);
 
     _musicButton = addSetting("setting_panel_music", musicButtonLabel(),

@@ -23,12 +23,19 @@ namespace {
 
 /// What the title strip and the bars take of the stage's height.
 constexpr double CHROME_HEIGHT = 150;
+constexpr double TITLE_HEIGHT = 76;
 /// What is left round cards that have had to shrink.
 constexpr double SHRUNK_CHROME_HEIGHT = 230;
 constexpr double MARGIN = 5;
+/// Wide enough for the screen's edge to cut a card, which shows that there are more.
+constexpr double CARD_GAP = 22;
 
-double cardScale() {
+double cardScale(bool areCategories) {
     const double stageHeight = GameLayers::stageHeight();
+    if (areCategories) {
+        const double rowRoom = (stageHeight - CHROME_HEIGHT - CARD_GAP) / 2;
+        return std::min(1.0, rowRoom / ShopItemPanel::TYPE_HEIGHT);
+    }
     const bool fits = stageHeight - CHROME_HEIGHT >= ShopItemPanel::HEIGHT;
     return fits ? 1 : (stageHeight - SHRUNK_CHROME_HEIGHT) / ShopItemPanel::HEIGHT;
 }
@@ -56,9 +63,9 @@ void ShopPopup::init() {
     _backButton->setName("back");
     alignIn(*_backButton, area(), Anchor::TopLeft, Point{MARGIN, 2});
 
-    _list = addNew<ScrollTouchList>(
-        ScrollTouchList::Options{.width = width() - MARGIN, .height = height() - CHROME_HEIGHT});
-    _list->setY(CHROME_HEIGHT / 2);
+    _list = addNew<ScrollTouchList>(ScrollTouchList::Options{
+        .width = width() - MARGIN, .height = height() - CHROME_HEIGHT, .gap = CARD_GAP});
+    _list->setY(TITLE_HEIGHT);
     _list->addEventListener(ScrollTouchList::LAYOUTED_EVENT, this, &ShopPopup::onLaidOut);
 
     _oilBar = make<OilUserGraphicBar>();
@@ -89,7 +96,7 @@ void ShopPopup::showCards(std::vector<const ShopItem*> rows, bool areCategories)
     _backButton->setVisible(!areCategories);
     _list->stopTween();
     _list->setColumnNum(areCategories ? 2 : 1);
-    _list->setData<ShopItemPanel>(std::move(rows), areCategories, cardScale());
+    _list->setData<ShopItemPanel>(std::move(rows), areCategories, cardScale(areCategories));
 }
 
 void ShopPopup::onLaidOut() {
