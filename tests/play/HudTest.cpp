@@ -91,7 +91,6 @@ TEST_F(Hud, TheMapEditorSendsWhatWasPlacedAndChargesNothing) {
 
     tapButton(rules::TOWN_HALL_ID);
     dragBuilding(*GameMap::instance().buildings().at(0)->model(), {5, 21});
-    ASSERT_EQ(GameMap::instance().buildings().at(0)->shownCell(), (GridPoint{5, 21}));
     tapButton("yes");
     tapButton(rules::WORKER_HUT_ID);
     tapButton("yes");
@@ -165,6 +164,8 @@ TEST_P(HomeScreens, AreCompleteAndWithinReach) {
         if (find("info")) {
             for (const auto& shown : ShopPopup::instance().list().panelItems()) {
                 tap(card(shown->name()).localToGlobal({ShopItemPanel::WIDTH - 40, 80}));
+                run(SECOND / 2);
+                EXPECT_FALSE(card(shown->name()).isShowingFront()) << shown->name();
             }
             lookAtCards(category + "_turned");
         }

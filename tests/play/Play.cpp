@@ -256,7 +256,8 @@ void Launch::dragBuilding(const PlayerBuilding& model, GridPoint cell) {
 
     // The building is lifted only when the pointer has strayed from the press, and keeps its
     // distance from the pointer from then on.
-    const Point grip = pointOf(view);
+    // The very middle of an even footprint is the corner of four cells.
+    const Point grip = pointOf(view) + Point{0, 6};
     const Point lifted = grip + Point{24, 5};
     press(grip);
     moveTo(lifted);

@@ -34,7 +34,11 @@ ShopItemPanel& Shopping::card(std::string_view name) {
     }
     const Point middle = stage().area().centre();
     const Point pull{ShopItemPanel::WIDTH, 0};
-    for (int pulls = 0; pulls < 12 && !stage().area().contains(centreOf(*wanted)); ++pulls) {
+    const auto isInView = [wanted] {
+        const Rect bounds = wanted->getBounds(nullptr);
+        return bounds.left() >= 0 && bounds.right() <= stage().stageWidth();
+    };
+    for (int pulls = 0; pulls < 12 && !isInView(); ++pulls) {
         drag(middle, centreOf(*wanted).x > middle.x ? middle - pull : middle + pull);
         run(SECOND);
     }

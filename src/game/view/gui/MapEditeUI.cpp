@@ -104,14 +104,6 @@ void endEdit() {
     GameController::getInstance().startGame();
 }
 
-void select(const Ref<IsoBuilding>& view) {
-    DisplayObjectMouseController& input = DisplayObjectMouseController::getInstance();
-    input.clearLastSelectedME();
-    input.setCurIsoBuilding(view);
-    input.setLastSelectedIsoBuilding(view);
-    view->onClick();
-}
-
 } // namespace
 
 void MapEditeUI::init() {
@@ -139,7 +131,7 @@ void MapEditeUI::addBuilding(const std::string& itemid) {
     view->model()->setDataid(_nextDataid++);
     _building = view;
     placing.setPlacingBuilding(view);
-    select(view);
+    DisplayObjectMouseController::getInstance().select(view);
     placing.setOkToPlace(GameMap::instance().checkPlaceCollision(*view, view->gridPoint()));
     ShopBuildingConfirmTip::instance().show(view, weakCall(this, &MapEditeUI::confirm), true);
 }
@@ -151,7 +143,7 @@ void MapEditeUI::confirm() {
         return;
     }
     placing.place();
-    select(view);
+    DisplayObjectMouseController::getInstance().select(view);
     _building.reset();
     ShopBuildingConfirmTip::instance().hide();
 }

@@ -33,7 +33,7 @@ constexpr double CARD_GAP = 22;
 double cardScale(bool areCategories) {
     const double stageHeight = GameLayers::stageHeight();
     if (areCategories) {
-        const double rowRoom = (stageHeight - CHROME_HEIGHT - CARD_GAP) / 2;
+        const double rowRoom = (stageHeight - CHROME_HEIGHT) / 2 - CARD_GAP;
         return std::min(1.0, rowRoom / ShopItemPanel::TYPE_HEIGHT);
     }
     const bool fits = stageHeight - CHROME_HEIGHT >= ShopItemPanel::HEIGHT;

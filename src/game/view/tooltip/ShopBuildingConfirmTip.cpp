@@ -15,6 +15,7 @@
 #include "game/model/catalogue/ShopItem.h"
 #include "game/view/components/Boxes.h"
 #include "game/view/components/Layout.h"
+#include "game/view/gui/GUI.h"
 #include "game/view/gui/buttons/GuiButtons.h"
 #include "game/view/gui/shop/Purchases.h"
 #include "game/view/gui/shop/ShopOffer.h"
@@ -23,6 +24,7 @@
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
+#include "game/view/popup/PopupManager.h"
 #include "platform/time/Loop.h"
 #include "services/config/AppConfig.h"
 
@@ -61,6 +63,15 @@ void startConstruction(PlayerBuilding& model) {
     }
 }
 
+/// A window ends the selection, and the player must see afterwards what is on offer.
+void keepSelected(const Ref<IsoBuilding>& building) {
+    DisplayObjectMouseController& input = DisplayObjectMouseController::getInstance();
+    if (input.lastSelectedIsoBuilding() != building && !PopupManager::instance().isActive()) {
+        input.select(building);
+        GameMap::instance().checkPlaceCollision(*building, building->shownCell());
+    }
+}
+
 /// Takes an unpaid building off the map and out of the player's lists.
 void drop(const Ref<IsoBuilding>& building) {
     const auto model = building->model();
@@ -71,6 +82,9 @@ void drop(const Ref<IsoBuilding>& building) {
     // A dialog in between has ended the selection, and it is the selected building that goes.
     DisplayObjectMouseController::getInstance().setCurIsoBuilding(building);
     GameController::getInstance().cancelPurchaseObject();
+    // The bars may have counted it in the meantime.
+    GUI::instance().updateCapLabels();
+    GUI::instance().updateWorkerInfo();
 }
 
 } // namespace
@@ -114,6 +128,8 @@ void ShopBuildingConfirmTip::follow() {
         hide();
         return;
     }
+    keepSelected(building);
+
     const Point top = building->container()->localToGlobal({0, -building->overlayHeight()});
     const Rect size = localBounds();
     // It never leaves the screen, so that a purchase can be ended from anywhere on the map.
