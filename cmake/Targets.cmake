@@ -7,6 +7,9 @@ if(TAVRENN_SANITIZE)
     target_compile_definitions(tavrenn_settings INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(tavrenn_settings INTERFACE ${sanitizers})
 endif()
+if(TAVRENN_FUZZ)
+    target_compile_options(tavrenn_settings INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 add_custom_target(layering
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh

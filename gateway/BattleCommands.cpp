@@ -3,6 +3,7 @@
 #include "gateway/Raiders.h"
 #include "gateway/Refusal.h"
 #include "gateway/Store.h"
+#include "platform/value/Json.h"
 #include "rules/Battle.h"
 #include "rules/BattleMapInfo.h"
 
@@ -21,6 +22,7 @@ constexpr int EXPERIENCE_PER_STAR = 5;
 constexpr int SHIELD_UNITS_AFTER_DEFEAT = 1;
 constexpr std::size_t MAX_GRAVE_STONES = 60;
 constexpr int OIL_PER_GRAVE_STONE = 20;
+constexpr std::size_t MAX_REPLAY_BYTES = 400'000;
 
 struct Outcome {
     int stars = 0;
@@ -171,6 +173,13 @@ void leaveGraveStones(const Call& call, std::vector<Cell>& stones) {
     }
 }
 
+/// A log for the defender's replay. All of a player's come in one reply, which an attacker must not
+/// be able to make unreadable, so one that no real battle could have left is not kept.
+std::string replayText(const Call& call, const char* name) {
+    std::string text = call.text(name);
+    return text.size() <= MAX_REPLAY_BYTES && parseJson(text) ? text : "";
+}
+
 void sufferAttack(Call& call, Account defender, const Outcome& outcome, int cupsAtStake) {
     Defence defence;
     defence.attacker = call.account.gameuid;
@@ -178,8 +187,8 @@ void sufferAttack(Call& call, Account defender, const Outcome& outcome, int cups
     defence.stars = outcome.stars;
     defence.cupChange = outcome.stars > 0 ? -std::min(cupsAtStake, defender.cup) : cupsAtStake;
     defence.loot = outcome.loot;
-    defence.attackLog = call.text("attakinglog");
-    defence.defenceLog = call.text("defencelog");
+    defence.attackLog = replayText(call, "attakinglog");
+    defence.defenceLog = replayText(call, "defencelog");
     defence.battleMillis = std::clamp(call.integer("time"), 0, rules::BATTLE_MILLIS);
     defence.time = call.now;
     call.store.logDefence(defender.gameuid, defenceRecord(defence));

@@ -202,10 +202,11 @@ Value rearrange(Call& call) {
     };
     for (const char* list : {"building", "wall"}) {
         for (const Value& entry : call.params[list].items()) {
+            const std::string itemid = entry["itemid"].textOr();
+            const int dataid = entry["dataid"].toInt();
             Building* match = nullptr;
             for (Building* owned : unplaced) {
-                if (owned->itemid == entry["itemid"].textOr() &&
-                    (!match || owned->dataid == entry["dataid"].toInt())) {
+                if (owned->itemid == itemid && (!match || owned->dataid == dataid)) {
                     match = owned;
                 }
             }

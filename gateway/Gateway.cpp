@@ -138,7 +138,7 @@ public:
         Value response = Value::list();
         for (const Value& command : request["data"].items()) {
             Value data = refusal ? errorData(*refusal) : results.at(response.size());
-            response.push(Value::object({{"commandName", command["commandName"]},
+            response.push(Value::object({{"commandName", command["commandName"].textOr()},
                                          {"status", refusal ? 0 : 1},
                                          {"data", std::move(data)}}));
         }

@@ -1,12 +1,13 @@
-# Shared by run.sh and test.sh, which source it with $root set to the project's folder.
+# Shared by the scripts, which source it with $root set to the project's folder.
 
+# install_missing_packages [EXTRA...]: those of packages.txt, and any named here.
 install_missing_packages() {
     local package missing=() as_root=()
     while read -r package; do
         if [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) != installed* ]]; then
             missing+=("$package")
         fi
-    done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    done < <(grep -Ev '^(#|$)' "$root/packages.txt"; printf '%s\n' "$@" | grep .)
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"

@@ -30,7 +30,7 @@ protected:
     Value report(const Value& opponent, const std::string& destroy, const Value& coin = nullptr) {
         return ann.exchange("battle/BattleLog",
                             {{"defencelog", "{}"},
-                             {"attakinglog", "[1]"},
+                             {"attakinglog", attackLog},
                              {"to", opponent["gameuid"]},
                              {"died", FOUR_WORKMEN},
                              {"destroy", destroy},
@@ -47,6 +47,8 @@ protected:
                                                     {"invadeOil", 0},
                                                     {"invadeCoin", coin}});
     }
+
+    std::string attackLog = "[1]";
 };
 
 TEST_F(Battle, TheCampaignKeepsTheBestStarsAndTheSummedLoot) {
@@ -59,6 +61,17 @@ TEST_F(Battle, TheCampaignKeepsTheBestStarsAndTheSummedLoot) {
     EXPECT_EQ(progress["content"].toText(), R"({"1010101":{"stars":3,"oil":0,"coin":1333}})");
     EXPECT_EQ(ann.send("LoadNecessary")["PlayerPveLog"], progress);
     EXPECT_EQ(account().coin, 1500 + 1333);
+}
+
+TEST_F(Battle, HugeReplaysCannotLockTheDefenderOutOfTheirLog) {
+    Client bob = join("bob");
+    attackLog = '"' + std::string(1'500'000, 'x') + '"';
+    for (int attack = 0; attack < 10; ++attack) {
+        EXPECT_TRUE(report(search(), fallen({}))["status"].toBool());
+    }
+    const Value log = bob.send("LoadNecessary")["battlelog"];
+    EXPECT_EQ(log.size(), 10U);
+    EXPECT_EQ(log.at(0)["attakinglog"].toText(), "");
 }
 
 TEST_F(Battle, TheLastMapOpensNoOther) {

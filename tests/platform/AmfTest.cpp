@@ -32,7 +32,8 @@ std::string written(const Value& value, AmfEncoding encoding) {
 
 Value read(const std::string& bytes, AmfEncoding encoding) {
     ByteReader in(bytes);
-    Value value = readAmf(in, encoding);
+    AmfAllowance allowance;
+    Value value = readAmf(in, encoding, allowance);
     EXPECT_EQ(in.remaining(), 0U);
     return value;
 }
@@ -132,6 +133,13 @@ TEST(AmfPacket, CarriesHeadersAndMessagesInEitherVersion) {
     }
     EXPECT_EQ(encodePacket({.messages = {{"a", "/0", 1}}}),
               bytesOf("0003 0000 0001 0001 61 0002 2f30 ffffffff 11 04 01"));
+}
+
+TEST(AmfPacket, ItsValuesShareOneAllowanceOfMemory) {
+    // A list with one item, at index 150000.
+    const std::string message = "0000 0000 ffffffff 11 09 01 0d 313530303030 01 01";
+    EXPECT_EQ(decodePacket(bytesOf("0003 0000 0001" + message)).messages[0].body.size(), 150001U);
+    EXPECT_THROW(decodePacket(bytesOf("0003 0000 0008" + repeated(message, 8))), AmfError);
 }
 
 TEST(AmfPacket, DamageNeverDoesWorseThanAnAmfError) {

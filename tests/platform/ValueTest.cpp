@@ -39,11 +39,16 @@ TEST(Convert, IntegersTruncateWrapAndSurviveNaN) {
     EXPECT_EQ(roundToInt(2.5), 3);
 }
 
-TEST(Json, KeepsOrderAndRefusesBadOrDeepInput) {
+TEST(Json, KeepsOrderAndRefusesBadDeepOrWideInput) {
     const std::string text = R"({"z":[1,2.5,null,true],"a":{"名":"x\n"}})";
     EXPECT_EQ(toJson(parseJson(text).value()), text);
     EXPECT_FALSE(parseJson("{\"a\":"));
     EXPECT_FALSE(parseJson(std::string(100000, '[') + std::string(100000, ']')));
+    std::string wide = "{";
+    for (int key = 0; key < 2000; ++key) {
+        wide += '"' + std::to_string(key) + "\":0,";
+    }
+    EXPECT_FALSE(parseJson(wide + "\"last\":0}"));
 }
 
 TEST(Xml, ReadsElementsAndRefusesBadInput) {

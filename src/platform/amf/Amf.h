@@ -13,7 +13,13 @@ enum class AmfEncoding { Amf0 = 0, Amf3 = 3 };
 /// undefined. Throws `AmfError` for what the format cannot hold.
 void writeAmf(ByteWriter& out, const Value& value, AmfEncoding encoding);
 
-/// Reads one value, with reference tables of its own.
+/// The memory that values may unfold into. A reference costs two bytes and may stand for any
+/// amount.
+struct AmfAllowance {
+    std::size_t bytesLeft = std::size_t{64} << 20;
+};
+
+/// Reads one value, with reference tables of its own, and takes what it makes off the allowance.
 ///
 /// `Value` has fewer kinds than the format: a date reads as its milliseconds, XML and raw bytes as
 /// text, a vector as a list, and a typed object or a dictionary as a plain object. An array with
@@ -21,6 +27,6 @@ void writeAmf(ByteWriter& out, const Value& value, AmfEncoding encoding);
 ///
 /// The bytes need not be trusted: damage, a value that contains itself, and input that nests too
 /// deeply or unfolds into too much memory all throw `AmfError`.
-Value readAmf(ByteReader& in, AmfEncoding encoding);
+Value readAmf(ByteReader& in, AmfEncoding encoding, AmfAllowance& allowance);
 
 } // namespace tavrenn

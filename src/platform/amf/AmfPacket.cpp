@@ -6,7 +6,6 @@ namespace tavrenn {
 namespace {
 
 constexpr std::uint32_t UNKNOWN_CONTENT_LENGTH = 0xFFFFFFFF;
-/// Each value has an allowance of memory to itself, so their number needs a bound too.
 constexpr std::size_t MAX_ENTRIES = 8;
 
 void writeBody(ByteWriter& out, const Value& value, AmfEncoding version) {
@@ -18,9 +17,9 @@ void writeBody(ByteWriter& out, const Value& value, AmfEncoding version) {
 }
 
 /// The length in front is often not given, so it is never relied on.
-Value readBody(ByteReader& in) {
+Value readBody(ByteReader& in, AmfAllowance& allowance) {
     in.u32();
-    return readAmf(in, AmfEncoding::Amf0);
+    return readAmf(in, AmfEncoding::Amf0, allowance);
 }
 
 std::size_t readCount(ByteReader& in) {
@@ -53,6 +52,7 @@ std::string encodePacket(const AMFPacket& packet) {
 
 AMFPacket decodePacket(std::string_view bytes) {
     ByteReader in(bytes);
+    AmfAllowance allowance;
     AMFPacket packet;
     const bool isAmf3 = in.u16() == static_cast<std::uint16_t>(AmfEncoding::Amf3);
     packet.version = isAmf3 ? AmfEncoding::Amf3 : AmfEncoding::Amf0;
@@ -60,13 +60,13 @@ AMFPacket decodePacket(std::string_view bytes) {
     for (AMFHeader& header : packet.headers) {
         header.name = in.utf();
         header.mustUnderstand = in.u8() != 0;
-        header.data = readBody(in);
+        header.data = readBody(in, allowance);
     }
     packet.messages.resize(readCount(in));
     for (AMFMessage& message : packet.messages) {
         message.targetURI = in.utf();
         message.responseURI = in.utf();
-        message.body = readBody(in);
+        message.body = readBody(in, allowance);
     }
     return packet;
 }

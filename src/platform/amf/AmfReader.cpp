@@ -10,14 +10,14 @@ namespace tavrenn {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
-constexpr std::size_t MAX_UNFOLDED_BYTES = std::size_t{64} << 20;
 /// Finding a member takes time in proportion to their number.
-constexpr std::size_t MAX_MEMBERS = 4096;
+constexpr std::size_t MAX_MEMBERS = 1024;
 
-/// A reference costs two bytes and may stand for any amount, so the reader pays for everything it
-/// makes from a fixed allowance.
+/// Pays for everything that the reader makes.
 class Allowance {
 public:
+    explicit Allowance(AmfAllowance& shared) : _left(shared.bytesLeft) {}
+
     void spend(std::size_t bytes) {
         if (bytes > _left) {
             throw AmfError("the value unfolds into too much");
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    std::size_t _left = MAX_UNFOLDED_BYTES;
+    std::size_t& _left;
 };
 
 template <class Entry>
@@ -123,9 +123,10 @@ Value arrayOf(Value::List dense, Value named, Allowance& allowance) {
 
 /// Nothing is set aside for `count`: a false one runs into the end of the bytes.
 template <class Read>
-Value::List readItems(std::size_t count, const Read& read) {
+Value::List readItems(std::size_t count, Allowance& allowance, const Read& read) {
     Value::List items;
     while (items.size() < count) {
+        allowance.spend(sizeof(Value));
         items.push_back(read());
     }
     return items;
@@ -209,7 +210,7 @@ private:
             return _in.f64();
         case Array: {
             Value named = readMembers(Value::object(), innerDepth);
-            Value::List dense = readItems(header, [&] { return read(innerDepth); });
+            Value::List dense = readItems(header, _allowance, [&] { return read(innerDepth); });
             return arrayOf(std::move(dense), std::move(named), _allowance);
         }
         case Object:
@@ -266,7 +267,7 @@ private:
         if (marker == Amf3Marker::ObjectVector) {
             readText(); // The name of the items' class.
         }
-        return readItems(count, [&]() -> Value {
+        return readItems(count, _allowance, [&]() -> Value {
             switch (marker) {
             case Amf3Marker::IntVector:
                 return static_cast<std::int32_t>(_in.u32());
@@ -345,7 +346,7 @@ private:
             _in.u32(); // A count, which the end marker makes needless.
             return arrayOf({}, readMembers(innerDepth), _allowance);
         case Amf0Marker::StrictArray:
-            return readItems(_in.u32(), [&] { return read(innerDepth); });
+            return readItems(_in.u32(), _allowance, [&] { return read(innerDepth); });
         default:
             throw AmfError("an AMF0 marker is unknown");
         }
@@ -368,8 +369,8 @@ private:
 
 } // namespace
 
-Value readAmf(ByteReader& in, AmfEncoding encoding) {
-    Allowance allowance;
+Value readAmf(ByteReader& in, AmfEncoding encoding, AmfAllowance& shared) {
+    Allowance allowance(shared);
     return encoding == AmfEncoding::Amf3 ? Amf3Reader(in, allowance).read(0)
                                          : Amf0Reader(in, allowance).read(0);
 }

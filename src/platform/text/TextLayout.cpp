@@ -137,7 +137,11 @@ void TextLayout::draw(cairo_t* cairo, const TextFormat& format) const {
 
 } // namespace tavrenn
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC and Clang announce the address sanitizer in different ways.
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 /// The font and graphics drivers keep caches for the life of the process, in forms that the leak
 /// checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {

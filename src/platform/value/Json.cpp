@@ -9,31 +9,63 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int MAX_DEPTH = 64;
+constexpr std::size_t MAX_DEPTH = 64;
+/// Finding a member takes time in proportion to their number.
+constexpr std::size_t MAX_MEMBERS = 1024;
 
-Value fromLibrary(const Json& json) {
-    if (json.is_array()) {
-        Value list = Value::list();
-        for (const Json& item : json) {
-            list.push(fromLibrary(item));
+/// Builds the value as the parser goes, so that input beyond the limits stops it at once.
+class ValueBuilder : public Json::json_sax_t {
+public:
+    Value result;
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool flag) override { return add(flag); }
+    bool number_integer(number_integer_t number) override { return add(number); }
+    bool number_unsigned(number_unsigned_t number) override { return add(number); }
+    bool number_float(double number, const std::string&) override { return add(number); }
+    bool string(std::string& text) override { return add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_array(std::size_t) override { return open(Value::list()); }
+    bool end_array() override { return close(); }
+    bool start_object(std::size_t) override { return open(Value::object()); }
+    bool end_object() override { return close(); }
+
+    bool key(std::string& key) override {
+        _open.back().key = std::move(key);
+        return _open.back().value.size() < MAX_MEMBERS;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override {
+        return false;
+    }
+
+private:
+    bool open(Value container) {
+        _open.push_back({{}, std::move(container)});
+        return _open.size() <= MAX_DEPTH;
+    }
+
+    bool close() {
+        Value finished = std::move(_open.back().value);
+        _open.pop_back();
+        return add(std::move(finished));
+    }
+
+    bool add(Value value) {
+        if (_open.empty()) {
+            result = std::move(value);
+        } else if (auto& [key, container] = _open.back(); container.isList()) {
+            container.push(std::move(value));
+        } else {
+            container.set(key, std::move(value));
         }
-        return list;
+        return true;
     }
-    if (json.is_object()) {
-        Value object = Value::object();
-        for (const auto& [key, member] : json.items()) {
-            object.set(key, fromLibrary(member));
-        }
-        return object;
-    }
-    if (json.is_string()) {
-        return json.get<std::string>();
-    }
-    if (json.is_boolean()) {
-        return json.get<bool>();
-    }
-    return json.is_number() ? Value(json.get<double>()) : Value(nullptr);
-}
+
+    /// The unfinished lists and objects, outermost first, each with the key that awaits its value.
+    Value::Members _open;
+};
 
 Json numberToLibrary(double number) {
     const std::int64_t whole = toInt64(number);
@@ -73,16 +105,11 @@ Json toLibrary(const Value& value) {
 } // namespace
 
 std::optional<Value> parseJson(std::string_view text) {
-    bool tooDeep = false;
-    const auto keepShallow = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > MAX_DEPTH;
-        return !tooDeep;
-    };
-    const Json json = Json::parse(text, keepShallow, false);
-    if (tooDeep || json.is_discarded()) {
+    ValueBuilder builder;
+    if (!Json::sax_parse(text, &builder)) {
         return std::nullopt;
     }
-    return fromLibrary(json);
+    return std::move(builder.result);
 }
 
 std::string toJson(const Value& value) {

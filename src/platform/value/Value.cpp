@@ -151,6 +151,9 @@ void Value::remove(std::string_view key) {
     }
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+    return _kind == other._kind && _number == other._number && _text == other._text &&
+           _items == other._items && _members == other._members;
+}
 
 } // namespace tavrenn

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace tavrenn {
 
@@ -22,16 +21,13 @@ const GameIsoPlayerBomb* lockedTrap(const Weak<GameIsoPlayerBomb>& trap) {
     return trap.lock().get();
 }
 
-auto latestTroopsFirst() {
-    return std::views::reverse(IsoHeroManager::instance().heros());
-}
-
+/// Of two troops at one distance, the later to land.
 Ref<IsoHeroCharacter> nearestInRange(const GameIsoPlayerDefenceBuilding& tower) {
     Ref<IsoHeroCharacter> best;
     double bestDistance = std::numeric_limits<double>::infinity();
-    for (const auto& troop : latestTroopsFirst()) {
+    for (const auto& troop : IsoHeroManager::instance().heros()) {
         const double distance = tower.getHeroDistance(*troop);
-        if (distance < bestDistance && tower.checkInDefenceArea(*troop) &&
+        if (distance <= bestDistance && tower.checkInDefenceArea(*troop) &&
             tower.typedModel().canAttackTarget(*troop->playerPet())) {
             best = troop;
             bestDistance = distance;
@@ -72,16 +68,18 @@ void explode(GameIsoPlayerBomb& trap) {
 
 /// Lights the fuse if a troop is near. One that flies sets the trap off without revealing it.
 bool trigger(GameIsoPlayerBomb& trap) {
-    for (const auto& troop : latestTroopsFirst()) {
-        if (trap.checkInDefenceArea(*troop)) {
-            if (!troop->flies()) {
-                trap.setOnFire(true);
-            }
-            setTimeout(DefenceBuildingManager::FUSE_TIME, &trap, [&trap] { explode(trap); });
-            return true;
-        }
+    const auto& troops = IsoHeroManager::instance().heros();
+    const auto latest = std::find_if(troops.rbegin(), troops.rend(), [&trap](const auto& troop) {
+        return trap.checkInDefenceArea(*troop);
+    });
+    if (latest == troops.rend()) {
+        return false;
     }
-    return false;
+    if (!(*latest)->flies()) {
+        trap.setOnFire(true);
+    }
+    setTimeout(DefenceBuildingManager::FUSE_TIME, &trap, [&trap] { explode(trap); });
+    return true;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace tavrenn {
 
-class Item;
+struct Item;
 
 /// One drop of loot: a quantity of a catalogue item, or of a collection item.
 struct LootItem {
