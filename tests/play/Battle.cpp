@@ -1,5 +1,6 @@
 #include "play/Battle.h"
 
+#include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/iso/GameMap.h"
 #include "game/view/popup/PopupManager.h"
 #include "rules/Battle.h"
@@ -54,9 +55,10 @@ void Battle::returnHome(std::string_view button) {
     waitForMap();
 }
 
-void Battle::watchReplay() {
+void Battle::answerNewestAttack(std::string_view button) {
     tapButton("battleLog");
-    tapButton("replay");
+    const auto& list = dynamic_cast<ScrollTouchList&>(*find("attacks"));
+    tap(*list.panelItems().at(0)->getChildByName(button));
     waitForMap();
 }
 

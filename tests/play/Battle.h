@@ -30,8 +30,10 @@ public:
     BattleResult fightToTheEnd();
     void returnHome(std::string_view button = "resultHome");
 
+    /// Opens the defence log and taps a button of its first row.
+    void answerNewestAttack(std::string_view button);
     /// Goes from the home base to the start of the newest attack's replay.
-    void watchReplay();
+    void watchReplay() { answerNewestAttack("replay"); }
 };
 
 } // namespace tavrenn::test

@@ -14,6 +14,7 @@
 #include "game/control/area/DefenceBuildingManager.h"
 #include "game/control/area/HomeHerosManager.h"
 #include "game/control/area/IsoHeroManager.h"
+#include "game/control/battle/BattleMusic.h"
 #include "game/control/battle/FightController.h"
 #include "game/control/battle/RePlayFightingController.h"
 #include "game/control/help/UserHelpController.h"
@@ -131,6 +132,7 @@ void GameController::onLoggedIn() {
 
 void GameController::goHome(bool showsLoading) {
     setState(GameState::HOME);
+    endBattleMusic();
     if (showsLoading) {
         FightController::instance().setBattletohome(false);
         showLoading("refreshing_game");

@@ -3,6 +3,7 @@
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/Boxes.h"
 #include "platform/tween/Tween.h"
+#include "services/config/AppConfig.h"
 #include "services/utils/NumberFormatter.h"
 
 namespace tavrenn {
@@ -48,7 +49,8 @@ void BasicLabel::init() {
 }
 
 TapTipLabel::TapTipLabel()
-    : AbstractLabel(nullptr, "点击放置士兵。。。" + std::string(23, ' '), 5, 30) {}
+    : AbstractLabel(nullptr, AppConfig::text().getValue("tap_to_deploy") + std::string(23, ' '), 5,
+                    30) {}
 
 void TapTipLabel::init() {
     AbstractLabel::init();

@@ -4,14 +4,16 @@
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/Layout.h"
 #include "game/view/components/buttons/BasicBitmapButton.h"
+#include "platform/display/Bitmap.h"
 #include "services/config/AppConfig.h"
 
 namespace tavrenn {
 namespace {
 
 constexpr Rect BUTTON_AREA{0, 4, BattleTopUI::WIDTH, 80};
-constexpr Rect INFO_AREA{0, 86, BattleTopUI::WIDTH, 30};
-constexpr Rect COUNTDOWN_AREA{0, 114, BattleTopUI::WIDTH, 32};
+constexpr Rect CLOCK_AREA{0, 88, BattleTopUI::WIDTH, 68};
+constexpr Rect INFO_AREA{0, CLOCK_AREA.y + 6, BattleTopUI::WIDTH, 30};
+constexpr Rect COUNTDOWN_AREA{0, CLOCK_AREA.y + 33, BattleTopUI::WIDTH, 30};
 
 } // namespace
 
@@ -21,8 +23,9 @@ void BattleTopUI::init() {
                        weakCall(this, &BattleTopUI::onEndBattle), "button_164_80", 1, 30));
     endButton->setName("endBattle");
     centreIn(*endButton, BUTTON_AREA);
-    _info = add(tipText(" ", 24, CCColors::WHITE));
-    // Troops may land behind the texts.
+    add(guiPanel("btlfight_top_bg", CLOCK_AREA.width, CLOCK_AREA.height))->setY(CLOCK_AREA.y);
+    _info = add(tipText(" ", 22, CCColors::WHITE));
+    // Troops may land behind the clock.
     setMouseEnabled(false);
 }
 

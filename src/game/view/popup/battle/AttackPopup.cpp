@@ -2,6 +2,7 @@
 
 #include "game/GameLayers.h"
 #include "game/control/GameController.h"
+#include "game/control/battle/BattleMusic.h"
 #include "game/control/battle/FightController.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
@@ -94,7 +95,7 @@ void AttackPopup::goMatch() {
         return;
     }
     GameController::getInstance().invadePlayer();
-    switchMusic(Music::Battle);
+    startBattleMusic();
     onClickClose();
 }
 

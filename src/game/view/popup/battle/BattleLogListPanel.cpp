@@ -34,6 +34,7 @@ constexpr Rect TROOPS_AREA{INSET, 54, LEFT_WIDTH, 86};
 constexpr Rect LOOT_AREA{INSET, 148, LEFT_WIDTH, 44};
 constexpr Rect OUTCOME_AREA{DIVIDER_X + 10, 0, 216, AREA.height};
 
+constexpr Point BUTTON_MARGIN{INSET, 17};
 constexpr double ICON_SCALE = 0.7;
 constexpr double TEXT_SIZE = 28;
 constexpr double NAME_WIDTH = 480;
@@ -105,8 +106,9 @@ void BattleLogListPanel::addLoot() {
 
 void BattleLogListPanel::addOutcome() {
     const IconFactory& icons = IconFactory::instance();
-    const auto verdict = titleText(text(data().iswin ? "you_win_the_game" : "you_lose_the_game"),
-                                   36, data().iswin ? CCColors::MONEY_GREEN : CCColors::DARK_RED);
+    const auto verdict =
+        titleText(text(data().iswin ? "you_win_the_game" : "you_lose_the_game"), 36,
+                  data().iswin ? CCColors::MONEY_LIGHT_GREEN : CCColors::DARK_RED);
     shrinkToFit(*verdict, OUTCOME_AREA.width);
 
     const auto stars = make<HBox>(4);
@@ -118,15 +120,13 @@ void BattleLogListPanel::addOutcome() {
 }
 
 void BattleLogListPanel::addButtons() {
-    const auto button = [this](const char* key, const char* name, auto action) {
-        auto made = textButton(text(key), weakCall(this, action), "button_164_80", 1, 30);
-        made->setName(name);
-        return made;
+    const auto addButton = [this](const char* key, const char* name, auto action, Anchor corner) {
+        const auto button = textButton(text(key), weakCall(this, action), "button_164_80", 1, 30);
+        button->setName(name);
+        alignIn(*add(button), AREA, corner, BUTTON_MARGIN);
     };
-    const auto buttons = column({button("Replay", "replay", &BattleLogListPanel::replay),
-                                 button("Revenge", "revenge", &BattleLogListPanel::revenge)},
-                                5);
-    alignIn(*add(buttons), AREA, Anchor::Right, INSET);
+    addButton("Replay", "replay", &BattleLogListPanel::replay, Anchor::TopRight);
+    addButton("Revenge", "revenge", &BattleLogListPanel::revenge, Anchor::BottomRight);
 }
 
 void BattleLogListPanel::replay() {

@@ -31,6 +31,7 @@ void BattleLogPopup::init() {
         .height = std::max(height() - LIST_TOP - LIST_FOOT, MIN_LIST_HEIGHT),
         .gap = 3,
         .horizontal = false});
+    _list->setName("attacks");
     _list->setY(LIST_TOP);
     resetPositionForSpecialScreen();
 }

@@ -12,7 +12,6 @@
 #include "game/view/components/buttons/BasicBitmapButton.h"
 #include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/battle/BattlePetsUI.h"
-#include "game/view/popup/battle/Departure.h"
 #include "game/view/popup/battle/TroopCard.h"
 #include "platform/display/Bitmap.h"
 #include "services/config/AppConfig.h"
@@ -152,7 +151,6 @@ void BattleResultPopup::goHome() {
     for (const auto& camp : player->getPlayerContainerEntityByItemId(rules::ARMY_CAMP_ID)) {
         camp->setAllPetsPopulation(0);
     }
-    switchMusic(Music::Home);
 }
 
 } // namespace tavrenn

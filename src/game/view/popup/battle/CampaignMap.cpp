@@ -24,9 +24,9 @@ namespace {
 /// The chart has room for more islands than there are maps.
 constexpr int ISLAND_SLOTS = 41;
 /// From an island's origin to the top centre of the attack button.
-constexpr Point BUTTON_ANCHOR{56, 85};
+constexpr Point BUTTON_ANCHOR{56, 122};
 /// An island with its attack button.
-constexpr double ISLAND_HEIGHT = 165;
+constexpr double ISLAND_HEIGHT = 202;
 constexpr double NAME_Y = 10;
 constexpr double NAME_Y_OVER_STARS = -20;
 

@@ -1,0 +1,234 @@
+#include "play/Battle.h"
+
+#include "engine/iso/actions/CharacterSheet.h"
+#include "game/control/GameController.h"
+#include "game/control/area/IsoHeroManager.h"
+#include "game/control/battle/FightController.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/gui/battle/AttackedPlayerInfoUI.h"
+#include "game/view/iso/character/IsoHeroCharacter.h"
+#include "game/view/popup/PopupManager.h"
+#include "gateway/BaseGenerator.h"
+#include "platform/clip/MovieClip.h"
+#include "rules/BattleMapInfo.h"
+#include "services/sound/NorvSoundManager.h"
+
+namespace tavrenn::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int FIRST_MAP = rules::BattleMapInfo::FIRST_MAP_ID;
+
+const MovieClip& island(int number) {
+    return dynamic_cast<MovieClip&>(*Battle::find("pve" + std::to_string(number)));
+}
+
+bool isOpen(const MovieClip& island) {
+    return island.clip("pvebri")->visible();
+}
+
+int starsOn(const MovieClip& island) {
+    int stars = 0;
+    for (const std::string star : {"1", "2", "3"}) {
+        if (island.clip("bristar" + star)->visible() && !island.clip("darstar" + star)->visible()) {
+            ++stars;
+        }
+    }
+    return stars;
+}
+
+const IsoHeroManager::Troops& troops() {
+    return IsoHeroManager::instance().heros();
+}
+
+TEST_F(Battle, ANewPlayerTrainsAndConquersTheFirstIsland) {
+    launch();
+    const int recruits = player().freeCampRoom();
+    tapBuilding("Barrack");
+    tapButton("train");
+    for (int recruit = 0; recruit < recruits; ++recruit) {
+        tapButton("Workman");
+    }
+    tapButton("close");
+    ASSERT_TRUE(runUntil([] { return player().freeCampRoom() == 0; }, 5 * MINUTE));
+    settle();
+    const int army = player().getPlayerPetById(WORKMAN)->number();
+    const int coinBefore = player().coin();
+
+    attackNewestIsland();
+    const int offered = GUI::instance().attackedPlayerInfoUI().available(Resource::Coin);
+    deployAll(WORKMAN, landingCell());
+    const BattleResult result = fightToTheEnd();
+    EXPECT_EQ(result.stars, 3);
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(result.coin, offered);
+    EXPECT_EQ(result.cups, std::nullopt);
+    EXPECT_EQ(result.troops, (std::vector<TroopCount>{{WORKMAN, army}}));
+    returnHome();
+
+    for (const bool afterRestart : {false, true}) {
+        SCOPED_TRACE(afterRestart);
+        EXPECT_EQ(player().coin(), coinBefore + result.coin);
+        giveArmy({{WORKMAN, 1}});
+        tapButton("attack");
+        EXPECT_EQ(starsOn(island(1)), 3);
+        EXPECT_TRUE(isOpen(island(2)));
+        EXPECT_FALSE(isOpen(island(3)));
+        EXPECT_THAT(shownTexts(), Contains("3/60"));
+        restartAfter(HOUR);
+    }
+}
+
+TEST_F(Battle, TheChartScrollsAndOffersOnlyOpenIslands) {
+    launch();
+    tapButton("attack");
+    tapButton("pve2");
+    EXPECT_THAT(shownTexts(), Contains(text("unlock_map")));
+    tapButton("close");
+
+    editAccount([](gateway::Account& account) { account.campaignMap = FIRST_MAP + 11; });
+    tapButton("attack");
+    EXPECT_TRUE(stage().area().contains(centreOf(island(12))));
+    while (!stage().area().inflated(0, -100).contains(centreOf(island(3)))) {
+        drag({1250, 100}, {1250, 400});
+    }
+    tapButton("pve3");
+    tapButton("attackIsland");
+    waitForMap();
+    EXPECT_EQ(GameController::getInstance().fplayer()->gameuid(), std::to_string(FIRST_MAP + 2));
+}
+
+TEST_F(Battle, ATapDropsOneTroopAndOnlyOnOpenGround) {
+    launch();
+    attackNewestIsland();
+    tapBuilding("Senate");
+    EXPECT_THAT(shownTexts(), Contains(text("invading_area")));
+    drag(pointOf(landingCell()), pointOf(landingCell()) + Point{150, 0});
+    EXPECT_THAT(troops(), IsEmpty());
+    EXPECT_EQ(gameState(), GameState::FIGHTWAITING);
+
+    tapCell(landingCell());
+    EXPECT_THAT(troops(), SizeIs(1));
+    EXPECT_EQ(gameState(), GameState::FIGHT);
+    EXPECT_THAT(shownTexts(), Contains("×9"));
+
+    tapCell({-2, 16});
+    ASSERT_THAT(troops(), SizeIs(2));
+    EXPECT_EQ(troops().back()->gridPoint(), (GridPoint{0, 16}));
+
+    deployAll(WORKMAN, {0, 16});
+    tapCell(landingCell());
+    EXPECT_THAT(shownTexts(), Contains(text("Please_select_one_hero")));
+    EXPECT_THAT(FightController::instance().records().attackLog(), SizeIs(10));
+}
+
+TEST_F(Battle, WithoutADropNothingIsReportedOrLost) {
+    launch();
+    findMatch();
+    tapButton("endBattle");
+    EXPECT_EQ(fightToTheEnd().cups, 0);
+    returnHome();
+
+    findMatch();
+    skip(rules::SCOUTING_MILLIS);
+    EXPECT_EQ(gameState(), GameState::FIGHT);
+    skip(rules::BATTLE_MILLIS);
+    EXPECT_EQ(fightToTheEnd().cups, 0);
+    EXPECT_THAT(server.received("battle/BattleLog"), IsEmpty());
+}
+
+TEST_F(Battle, AnInterruptedBattleLeavesNothingBehind) {
+    launch();
+    const NorvSoundManager& sounds = NorvSoundManager::getInstance();
+    findMatch();
+    EXPECT_FALSE(sounds.isMusicOn());
+    tapCell(landingCell());
+    reloadHome();
+    EXPECT_TRUE(sounds.isMusicOn()) << "the battle's music went home with the player";
+    passTime(rules::BATTLE_MILLIS);
+    EXPECT_FALSE(isWindowOpen()) << "the countdown outlived its map";
+
+    attackNewestIsland();
+    tapButton("endBattle");
+    PopupManager::instance().removeCurrentPopup();
+    reloadHome();
+
+    attackNewestIsland();
+    tapCell(landingCell());
+    tapButton("endBattle");
+    EXPECT_EQ(fightToTheEnd().troops, (std::vector<TroopCount>{{WORKMAN, 1}}));
+}
+
+TEST_F(Battle, TheArmysSheetsAreReadyBeforeTheFirstDrop) {
+    launch();
+    // Not through the server, or a camp would show it and so load its sheet.
+    player().addProducePet(CYCLOPS);
+    ASSERT_EQ(CharacterSheet::cached("Cyclops"), nullptr);
+    attackNewestIsland();
+    EXPECT_NE(CharacterSheet::cached("Cyclops"), nullptr);
+}
+
+struct Screen {
+    const char* language;
+    int width;
+    int height;
+};
+
+class BattleScreens : public Battle, public testing::WithParamInterface<Screen> {
+protected:
+    void show(const std::string& scene) {
+        savePicture(std::string("battle_") + language + "_" + std::to_string(GetParam().height) +
+                    "_" + scene);
+    }
+};
+
+/// Any text or picture that is missing fails it, as does a control that cannot be reached.
+TEST_P(BattleScreens, AreCompleteAndWithinReach) {
+    language = GetParam().language;
+    stage().setStageSize(GetParam().width, GetParam().height);
+    addOpponent("bob", [this](gateway::Account& account) {
+        account.base = gateway::generateBase(server.gateway().catalogue(), 3, 1);
+    });
+    editAccount([](gateway::Account& account) {
+        account.campaignMap = FIRST_MAP + 2;
+        account.campaign = {{FIRST_MAP, {3, {}}}, {FIRST_MAP + 1, {1, {}}}};
+        account.troops = {{WORKMAN, 20}, {MARKSMAN, 12}, {CYCLOPS, 6}};
+    });
+    launch();
+
+    tapButton("attack");
+    show("campaign");
+    tapButton("findMatch");
+    waitForMap();
+    run(SECOND);
+    show("scouting");
+    deployAll(CYCLOPS, landingCell());
+    deployAll(WORKMAN, landingCell());
+    deployAll(MARKSMAN, landingCell());
+    run(12 * SECOND);
+    show("fight");
+    fightToTheEnd();
+    show("result");
+    returnHome();
+
+    tapButton("battleLog");
+    show("log");
+    tapButton("replay");
+    waitForMap();
+    run(20 * SECOND);
+    show("replay");
+    returnHome("returnHome");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, BattleScreens,
+                         testing::Values(Screen{"en", 1280, 720}, Screen{"zh_CN", 1280, 720},
+                                         Screen{"zh_TW", 1280, 720}, Screen{"en", 1280, 800}),
+                         [](const auto& each) {
+                             return each.param.language + ("_" + std::to_string(each.param.height));
+                         });
+
+} // namespace
+} // namespace tavrenn::test
