@@ -208,9 +208,9 @@ TEST_P(BattleScreens, AreCompleteAndWithinReach) {
     deployAll(CYCLOPS, landingCell());
     deployAll(WORKMAN, landingCell());
     deployAll(MARKSMAN, landingCell());
-    run(12 * SECOND);
+    run(6 * SECOND);
     show("fight");
-    fightToTheEnd();
+    tapButton("endBattle");
     show("result");
     returnHome();
 
@@ -218,14 +218,15 @@ TEST_P(BattleScreens, AreCompleteAndWithinReach) {
     show("log");
     tapButton("replay");
     waitForMap();
-    run(20 * SECOND);
+    run(5 * SECOND);
     show("replay");
     returnHome("returnHome");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, BattleScreens,
                          testing::Values(Screen{"en", 1280, 720}, Screen{"zh_CN", 1280, 720},
-                                         Screen{"zh_TW", 1280, 720}, Screen{"en", 1280, 800}),
+                                         Screen{"zh_TW", 1280, 720}, Screen{"en", 1280, 800},
+                                         Screen{"en", 1920, 1080}),
                          [](const auto& each) {
                              return each.param.language + ("_" + std::to_string(each.param.height));
                          });

@@ -133,6 +133,14 @@ TEST_F(Replay, TheDefenderFindsTheRaidWatchesItAndStrikesBack) {
     EXPECT_EQ(server.received("battle/BattleLog").back().params["to"].toText(), ann.gameuid);
 }
 
+TEST_F(Replay, RevengeNeedsAnArmy) {
+    giveArmy({});
+    launch();
+    answerNewestAttack("revenge");
+    EXPECT_THAT(shownTexts(), Contains(text("please_produce_some_pets")));
+    EXPECT_EQ(gameState(), GameState::HOME);
+}
+
 TEST_F(Replay, ANewAccountsRaidPlaysOut) {
     launch();
     const Playback playback = playAt(1);

@@ -12,10 +12,14 @@
 
 namespace tavrenn {
 
-void LargePopup::reposition() {
+double LargePopup::stageScale() {
     constexpr Point DESIGN_STAGE{1280, 720};
-    setScale(std::min(GameLayers::stageWidth() / DESIGN_STAGE.x,
-                      GameLayers::stageHeight() / DESIGN_STAGE.y));
+    return std::min(GameLayers::stageWidth() / DESIGN_STAGE.x,
+                    GameLayers::stageHeight() / DESIGN_STAGE.y);
+}
+
+void LargePopup::reposition() {
+    setScale(stageScale());
     GenericPopup::reposition();
 }
 

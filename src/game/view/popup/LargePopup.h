@@ -15,6 +15,9 @@ public:
     /// The colour of text on the parchment.
     static constexpr Rgb INK = 0x4A2F17;
 
+    /// The scale at which a layout for 1280 x 720 just fits the stage.
+    static double stageScale();
+
     /// Says why something cannot be done, in a message that rises from the middle of the window.
     /// It replaces the last one.
     void refuse(std::string_view reason, Rgb color);

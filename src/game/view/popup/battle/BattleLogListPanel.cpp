@@ -1,6 +1,5 @@
 #include "game/view/popup/battle/BattleLogListPanel.h"
 
-#include "game/GameLayers.h"
 #include "game/control/GameController.h"
 #include "game/control/battle/RePlayFightingController.h"
 #include "game/model/GameObjectManager.h"
@@ -12,7 +11,6 @@
 #include "game/view/popup/battle/BattleLogPopup.h"
 #include "game/view/popup/battle/Departure.h"
 #include "game/view/popup/battle/TroopCard.h"
-#include "game/view/tooltip/BaseScrollingTextSprite.h"
 #include "platform/display/Bitmap.h"
 #include "services/config/AppConfig.h"
 #include "services/utils/DateUtil.h"
@@ -38,6 +36,7 @@ constexpr Point BUTTON_MARGIN{INSET, 17};
 constexpr double ICON_SCALE = 0.7;
 constexpr double TEXT_SIZE = 28;
 constexpr double NAME_WIDTH = 480;
+constexpr Rgb HELD_COLOR = 0xB4F582;
 constexpr double RULE_THICKNESS = 2;
 constexpr double RULE_ALPHA = 0.35;
 
@@ -106,9 +105,8 @@ void BattleLogListPanel::addLoot() {
 
 void BattleLogListPanel::addOutcome() {
     const IconFactory& icons = IconFactory::instance();
-    const auto verdict =
-        titleText(text(data().iswin ? "you_win_the_game" : "you_lose_the_game"), 36,
-                  data().iswin ? CCColors::MONEY_LIGHT_GREEN : CCColors::DARK_RED);
+    const auto verdict = titleText(text(data().iswin ? "you_win_the_game" : "you_lose_the_game"),
+                                   36, data().iswin ? HELD_COLOR : CCColors::DARK_RED);
     shrinkToFit(*verdict, OUTCOME_AREA.width);
 
     const auto stars = make<HBox>(4);
@@ -130,21 +128,27 @@ void BattleLogListPanel::addButtons() {
 }
 
 void BattleLogListPanel::replay() {
+    BattleLogPopup& window = BattleLogPopup::instance();
+    if (window.isLeaving()) {
+        return;
+    }
     putAwayHomeTools();
-    BattleLogPopup::instance().onClickClose();
+    window.onClickClose();
     RePlayFightingController::instance().setReplayData(data());
     GameController::getInstance().rePlayFightingHistory();
 }
 
 void BattleLogListPanel::revenge() {
-    putAwayHomeTools();
-    if (!GameObjectManager::getInstance().activePlayer()->hasTroops()) {
-        // Over the window: the list would cut it off.
-        showRisingMessage(GameLayers::instance().tooltipContainer(), localToGlobal(AREA.centre()),
-                          text("please_produce_some_pets"), CCColors::WHITE);
+    BattleLogPopup& window = BattleLogPopup::instance();
+    if (window.isLeaving()) {
         return;
     }
-    BattleLogPopup::instance().onClickClose();
+    putAwayHomeTools();
+    if (!GameObjectManager::getInstance().activePlayer()->hasTroops()) {
+        window.refuse(text("please_produce_some_pets"), CCColors::WHITE);
+        return;
+    }
+    window.onClickClose();
     GameController::getInstance().invadePlayer(data().attakgameuid, data().updatetime);
 }
 

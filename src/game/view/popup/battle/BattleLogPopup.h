@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/popup/GenericPopup.h"
+#include "game/view/popup/LargePopup.h"
 #include "platform/core/Scope.h"
 #include "platform/value/Value.h"
 
@@ -9,9 +9,9 @@ namespace tavrenn {
 class ScrollTouchList;
 
 /// The attacks that the player's base has suffered, each to be replayed or avenged.
-class BattleLogPopup : public GenericPopup {
+class BattleLogPopup : public LargePopup {
 public:
-    explicit BattleLogPopup(SingleKey);
+    explicit BattleLogPopup(SingleKey) {}
     static BattleLogPopup& instance() { return single<BattleLogPopup>(); }
 
     /// One row for each of the server's records, in their order.

@@ -12,6 +12,8 @@
 #include "game/view/components/buttons/BasicBitmapButton.h"
 #include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/battle/BattlePetsUI.h"
+#include "game/view/popup/LargePopup.h"
+#include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/TroopCard.h"
 #include "platform/display/Bitmap.h"
 #include "services/config/AppConfig.h"
@@ -23,7 +25,7 @@ namespace tavrenn {
 namespace {
 
 // Heights above the bottom edge, where the scenery stands.
-constexpr double BANNER_TOP = 670;
+constexpr double BANNER_TOP = 678;
 constexpr double LOOT_RULE = 438;
 constexpr double TROOPS_RULE = 330;
 constexpr double FOOT_RULE = 150;
@@ -66,13 +68,15 @@ Ref<DisplayObject> lootCell(const Ref<DisplayObject>& icon, int amount) {
 } // namespace
 
 BattleResultPopup::BattleResultPopup(BattleResult result)
-    : GenericPopup(GameLayers::stageWidth(), GameLayers::stageHeight()),
+    : GenericPopup(GameLayers::stageWidth() / LargePopup::stageScale(),
+                   GameLayers::stageHeight() / LargePopup::stageScale()),
       _result(std::move(result)) {
     _userCloseBtn = false;
 }
 
 void BattleResultPopup::init() {
     GenericPopup::init();
+    setScale(LargePopup::stageScale());
     const auto scenery = add(guiPicture("battleresult"));
     scenery->setScale(width() / scenery->width());
     alignIn(*scenery, area(), Anchor::Bottom);
@@ -144,6 +148,9 @@ Ref<DisplayObject> BattleResultPopup::makeTroopList() const {
 }
 
 void BattleResultPopup::goHome() {
+    if (PopupManager::instance().isClosing(*this)) {
+        return;
+    }
     onClickClose();
     FightController::instance().leaveResult();
     GameController::getInstance().goHome();
