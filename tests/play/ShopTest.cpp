@@ -26,7 +26,6 @@ protected:
     }
     void dragOfferTo(GridPoint cell) { dragBuilding(*onOffer().model(), cell); }
     static bool isYesEnabled() { return dynamic_cast<AbstractButton&>(*find("yes")).enabled(); }
-    static std::vector<int> stock() { return {player().coin(), player().oil(), player().points()}; }
     static const std::string& builders() { return GUI::instance().workerBar().valueText(); }
 
     void buy(std::string_view category, std::string_view name) {

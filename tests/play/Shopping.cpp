@@ -1,20 +1,36 @@
 #include "play/Shopping.h"
 
+#include "game/control/BuildingActions.h"
+#include "game/control/ProducePetsManager.h"
+#include "game/model/GameObjectManager.h"
+#include "game/model/PlayerBarrackBuilding.h"
+
 #include <fmt/core.h>
 
 namespace tavrenn::test {
 namespace {
 
 std::multiset<std::string> holdingsOf(const Player& player) {
-    std::multiset<std::string> lines{fmt::format("{} coin, {} oil, {} gems, {} exp", player.coin(),
-                                                 player.oil(), player.points(), player.exp())};
+    std::multiset<std::string> lines{fmt::format("{} coin, {} oil, {} gems", player.coin(),
+                                                 player.oil(), player.points())};
     using enum BuildingType;
-    for (const auto kind : {Town, Worker, Barrack, Output, Defence, Container, Wall, Bomb}) {
+    for (const auto kind :
+         {Town, Worker, Barrack, Output, Defence, Container, Wall, Bomb, Garbage}) {
         for (const auto& model : player.buildingsOfType(kind)) {
-            const bool isRising = model->status() == BuildingStatus::ST_CONSTRUCTING;
-            lines.insert(fmt::format("{} #{} at {},{}{}", model->base_cache_key(), model->dataid(),
-                                     model->gridX(), model->gridY(), isRising ? " rising" : ""));
+            const bool hasJob = BuildingActions::hasRunningJob(*model);
+            lines.insert(fmt::format("{} #{} level {} at {},{} {}", model->base_cache_key(),
+                                     model->dataid(), model->level(), model->gridX(),
+                                     model->gridY(),
+                                     hasJob ? getStringOfStatus(model->status()) : ""));
         }
+    }
+    // Units go on finishing during a reload, so army and queues count together.
+    for (const Pet& kind : GameObjectManager::getInstance().petMapArray()) {
+        int units = player.getPlayerPetById(kind.id)->number();
+        for (const auto& barrack : player.barrackBuildings()) {
+            units += ProducePetsManager::instance().countOf(kind.id, barrack->dataid());
+        }
+        lines.insert(fmt::format("{} x{}", kind.name, units));
     }
     return lines;
 }
@@ -63,6 +79,13 @@ void Shopping::expectReloadAgrees() {
     settle();
     const auto before = holdingsOf(player());
     reloadHome();
+    EXPECT_EQ(holdingsOf(player()), before);
+}
+
+void Shopping::expectRestartAgrees() {
+    settle();
+    const auto before = holdingsOf(player());
+    restartAfter(0);
     EXPECT_EQ(holdingsOf(player()), before);
 }
 

@@ -14,9 +14,12 @@ public:
     /// From the home screen to a tap on the card.
     void pick(std::string_view category, std::string_view name);
 
+    /// Coin, oil and gems.
+    static std::vector<int> stock() { return {player().coin(), player().oil(), player().points()}; }
     void setStock(int coin, int oil, int gems);
-    /// Fails unless a reload leaves the stock and every building as they are.
+    /// These fail unless stock, buildings, jobs and troops, queued ones included, stay as they are.
     void expectReloadAgrees();
+    void expectRestartAgrees();
 };
 
 } // namespace tavrenn::test

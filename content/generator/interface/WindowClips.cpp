@@ -112,9 +112,9 @@ private:
                                pen.line(panel::TAN.withAlpha(0.6F), 12);
                            }));
         Symbol skin = _library.still("Qox.ProducePetPopup", panel::window(1160, 663));
-        skin.add("underLin", trough, 56, 72);
-        skin.add("timeinfo", time, 902, 78);
-        skin.addText("numberinfo", {182, 211, 700, 30},
+        skin.add("underLin", trough, 40, 76);
+        skin.add("timeinfo", time, 890, 76);
+        skin.addText("numberinfo", {170, 213, 700, 30},
                      {.size = 20, .color = BROWN, .align = "right", .outlined = false});
         skin.addText("textinfo", {40, 612, 1080, 30}, PLAIN);
     }

@@ -3,6 +3,7 @@
 #include "game/model/GameObjectManager.h"
 #include "game/model/LocalIds.h"
 #include "game/model/ModelLinks.h"
+#include "game/model/Player.h"
 #include "platform/value/Convert.h"
 #include "platform/value/PropertyTable.h"
 #include "services/utils/DateUtil.h"
@@ -79,6 +80,9 @@ void PlayerGarbage::onRecycleFinished() {
     setIdle();
     linked<IBuilders>().onWorkFinish(*this);
     setStatus(ST_RECYCLED);
+    if (const Ref<Player> owner = player()) {
+        owner->removeGarbageByDataId(dataid());
+    }
 }
 
 void PlayerGarbage::onAllMapObjectAdded() {

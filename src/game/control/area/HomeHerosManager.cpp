@@ -77,12 +77,16 @@ struct HomeTroops : IHomeTroops {
 void HomeHerosManager::start() {
     if (std::exchange(_isPaused, false)) {
         GameLoop::instance().addEventListener(GameTickEvent::TICK, this, &HomeHerosManager::onTick);
+        // Counted now: a unit that finishes training meanwhile walks in by itself.
+        for (const auto& group : activePlayer().pets()) {
+            _unplaced.push_back({group->itemid(), group->number()});
+        }
         addFrameListener(this, &HomeHerosManager::placeNextGroup);
     }
 }
 
 void HomeHerosManager::stop() {
-    _nextGroup = 0;
+    _unplaced.clear();
     _isPaused = true;
     GameLoop::instance().removeEventListeners(this);
     removeFrameListener(this, &HomeHerosManager::placeNextGroup);
@@ -190,15 +194,13 @@ int HomeHerosManager::getTotalCapacityOfAllCamp() const {
 }
 
 void HomeHerosManager::placeNextGroup() {
-    const auto& groups = activePlayer().pets();
-    if (_nextGroup < groups.size()) {
-        const PlayerPetGroup& group = *groups[_nextGroup++];
-        addPetToContainerCamp(group.itemid(), group.number());
-    }
-    if (_nextGroup >= groups.size()) {
+    if (_unplaced.empty()) {
         removeFrameListener(this, &HomeHerosManager::placeNextGroup);
-        _nextGroup = 0;
+        return;
     }
+    const auto [itemid, units] = _unplaced.front();
+    _unplaced.pop_front();
+    addPetToContainerCamp(itemid, units);
 }
 
 Ref<PlayerContainerEntity> HomeHerosManager::findCampFor(const std::string& itemid) {

@@ -63,7 +63,8 @@ private:
     Troops _heros;
     std::deque<Ref<Troop>> _spares;
     Weak<PlayerContainerEntity> _currentCamp;
-    std::size_t _nextGroup = 0;
+    /// The kinds that have yet to appear in the camps, with their numbers.
+    std::deque<std::pair<std::string, int>> _unplaced;
     double _lastTick = 0;
     double _lastGreeting = 0;
     double _lastWandering = 0;

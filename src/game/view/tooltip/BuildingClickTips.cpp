@@ -9,6 +9,7 @@
 #include "game/view/components/HBoxWithTween.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/buttons/GuiBtimapBuildingTipButton.h"
+#include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "platform/time/Loop.h"
 #include "platform/value/Convert.h"
@@ -148,7 +149,8 @@ void BuildingClickTips::onTap(const Offer& offer) {
     if (!building || building != _wanted.lock() || _phase == Phase::Sinking) {
         return;
     }
-    hide();
+    // This hides the bar; left selected, the building would need two taps to bring it back.
+    DisplayObjectMouseController::getInstance().deselect();
     if (BuildingActions::isOnHomeMap(*building->model())) {
         offer.action(building->model());
     }

@@ -9,7 +9,8 @@ namespace tavrenn {
 namespace {
 
 constexpr double CAPTION_SIZE = 20;
-constexpr double AMOUNT_MARGIN = 10;
+constexpr double AMOUNT_SIZE = 22;
+constexpr Rect AMOUNT_PLATE{14, 80, 92, 30};
 constexpr double OFF_ALPHA = 0.5;
 
 } // namespace
@@ -38,8 +39,10 @@ void GuiBtimapBuildingTipButton::updateAmountText(Resource resource, int amount)
     removeChild(_amount);
     const auto icon =
         IconFactory::instance().getResourceIconByType(rules::resourceName(resource), 0.5);
-    _amount = add(row({icon, titleText(std::to_string(amount), CAPTION_SIZE, CCColors::WHITE)}, 2));
-    alignIn(*_amount, frameOf(*_spriteSheetImage), Anchor::Bottom, AMOUNT_MARGIN);
+    const auto price = row({icon, titleText(std::to_string(amount), AMOUNT_SIZE, CCColors::WHITE)}, 2);
+    const auto plate = filledBox(AMOUNT_PLATE, CCColors::BLACK, 0.55, AMOUNT_PLATE.height / 2);
+    centreIn(*plate->add(price), AMOUNT_PLATE);
+    _amount = add(plate);
 }
 
 void GuiBtimapBuildingTipButton::updateIcon(Ref<DisplayObject> icon) {

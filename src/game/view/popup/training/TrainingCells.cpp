@@ -33,7 +33,7 @@ constexpr double PULSE_TIME = 0.1;
 
 constexpr Rect TILE{0, 0, ProduceingPetsPanel::SIZE, ProduceingPetsPanel::SIZE};
 constexpr Rgb TILE_COLOR = 0x666666;
-constexpr double BAR_HEIGHT = 20;
+constexpr Rect BAR{MARGIN, TILE.height - 25, TILE.width - 2 * MARGIN, 20};
 
 ProducePetsPopup& window() {
     return ProducePetsPopup::instance();
@@ -153,10 +153,12 @@ void ProduceingPetsPanel::layOut() {
     _countLabel = add(at(MARGIN, MARGIN, titleText("", 24, CCColors::WHITE)));
     alignIn(*add(icons.getUIIconByName("minus", 0.75)), TILE, Anchor::TopRight, 2);
 
-    _bar =
-        addNew<StandaloneProgressBar>(CCColors::BONUS_YELLOW, SIZE - 2 * MARGIN, BAR_HEIGHT,
-                                      CCColors::BUTTON_BG_GREEN, 0, icons.getIconWithName("barbg"));
-    _bar->setPosition(MARGIN, SIZE - BAR_HEIGHT - MARGIN);
+    const auto trough = icons.getIconWithName("barbg");
+    trough->setWidth(BAR.width);
+    trough->setHeight(BAR.height);
+    _bar = addNew<StandaloneProgressBar>(CCColors::BONUS_YELLOW, BAR.width, BAR.height,
+                                         CCColors::BUTTON_BG_GREEN, 0, trough);
+    _bar->setPosition(BAR.topLeft());
     refresh();
 }
 
