@@ -32,10 +32,10 @@ protected:
         expectReloadAgrees();
     }
 
-    static bool isCollectOn() { 
+    static bool isCollectOn() {
         const auto& buttons = BuildingClickTips::instance().buttons();
         return buttons.at(buttons.size() - 1)->isOn();
- }
+    }
 };
 
 TEST_F(ActionBar, OffersWhatTheKindAndItsJobAllow) {

@@ -82,7 +82,8 @@ protected:
         savePicture(fmt::format("{}_{}_{}", GetParam().language, GetParam().height, name));
         const Popup& window = *PopupManager::instance().activePopups().back();
         EXPECT_TRUE(stage().area().contains(window.localToGlobal({})));
-        EXPECT_TRUE(stage().area().contains(window.localToGlobal({window.width(), window.height()})));
+        EXPECT_TRUE(
+            stage().area().contains(window.localToGlobal({window.width(), window.height()})));
 
         std::vector<const TextField*> fields;
         collectTexts(window, fields);
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryWindow,
                                          Screen{"zh_TW", 1280, 720}, Screen{"en", 1280, 800},
                                          Screen{"en", 1920, 1080}),
                          [](const auto& screen) {
-                             return fmt::format("{}_{}", screen.param.language, screen.param.height);
+                             return fmt::format("{}_{}", screen.param.language,
+                                                screen.param.height);
                          });
 
 } // namespace

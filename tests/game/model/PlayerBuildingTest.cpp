@@ -182,10 +182,12 @@ TEST_F(PlayerBuildingTest, AHutsJobMakesAnIdleBuildingUpgradeButNotGarbageOrAPur
     EXPECT_EQ(wall->status(), ST_IDLE);
     EXPECT_THAT(managers->jobs, ElementsAre(10, 11));
 
+    const auto garbage = player().garbages().at(0);
     passAfter(39);
-    EXPECT_EQ(building(11).status(), ST_RECYCLING);
+    EXPECT_EQ(garbage->status(), ST_RECYCLING);
     passAfter(1);
-    EXPECT_EQ(building(11).status(), ST_RECYCLED);
+    EXPECT_EQ(garbage->status(), ST_RECYCLED);
+    EXPECT_THAT(player().garbages(), IsEmpty());
     passAfter(10);
     EXPECT_EQ(building(10).level(), 2);
 }

@@ -39,7 +39,8 @@ void GuiBtimapBuildingTipButton::updateAmountText(Resource resource, int amount)
     removeChild(_amount);
     const auto icon =
         IconFactory::instance().getResourceIconByType(rules::resourceName(resource), 0.5);
-    const auto price = row({icon, titleText(std::to_string(amount), AMOUNT_SIZE, CCColors::WHITE)}, 2);
+    const auto price =
+        row({icon, titleText(std::to_string(amount), AMOUNT_SIZE, CCColors::WHITE)}, 2);
     const auto plate = filledBox(AMOUNT_PLATE, CCColors::BLACK, 0.55, AMOUNT_PLATE.height / 2);
     centreIn(*plate->add(price), AMOUNT_PLATE);
     _amount = add(plate);

@@ -17,6 +17,7 @@ constexpr double DETAILS_TOP = 330;
 constexpr double DETAILS_MARGIN = 58;
 constexpr double DETAILS_GAP = 15;
 constexpr double DESCRIPTION_SIZE = 24;
+constexpr double DESCRIPTION_WIDTH = 760;
 
 } // namespace
 
@@ -51,8 +52,7 @@ void BuildingPopup::showDetails(std::initializer_list<Ref<DisplayObject>> items)
 
 Ref<DisplayObject> BuildingPopup::makeDescription() const {
     return titleText(AppConfig::text().getText(_building->base_cache_key() + "_info_text"),
-                     DESCRIPTION_SIZE, INK, TextAlign::Center,
-                     detailsArea().width - 2 * DETAILS_MARGIN);
+                     DESCRIPTION_SIZE, INK, TextAlign::Center, DESCRIPTION_WIDTH);
 }
 
 } // namespace tavrenn

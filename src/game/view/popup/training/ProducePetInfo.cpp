@@ -1,5 +1,6 @@
 #include "game/view/popup/training/ProducePetInfo.h"
 
+#include "game/control/battle/Battlefield.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
 #include "game/util/text/TextFieldFactory.h"
@@ -12,6 +13,7 @@
 #include "services/config/AppConfig.h"
 #include "services/config/MapConfig.h"
 #include "services/texture/Image.h"
+#include "services/utils/TimePeriod.h"
 
 namespace tavrenn {
 namespace {
@@ -27,8 +29,14 @@ constexpr double BAR_WIDTH = 500;
 constexpr double BAR_HEIGHT = 28;
 constexpr Point FACTS_AT{540, 340};
 
-/// A troop's `firePs` counts in these parts of a second.
-constexpr double BEATS_PER_SECOND = 35;
+/// What the kind deals out in a second; a healer's blows count below 0.
+std::string damageCaption(const Pet& kind) {
+    const double blowsPerSecond =
+        TimePeriod::MS_IN_SECOND / Battlefield::firingInterval(kind.firePs);
+    const int damage = toInt(kind.getLevelHurt(1) * blowsPerSecond);
+    return damage < 0 ? labelled("damage_" + kind.type, std::to_string(-damage))
+                      : AppConfig::text().getText("Damagepersecond_tip", damage);
+}
 
 } // namespace
 
@@ -53,9 +61,8 @@ void ProducePetInfo::addPicture() {
 void ProducePetInfo::addBars() {
     const Config& texts = AppConfig::text();
     const auto group = GameObjectManager::getInstance().activePlayer()->getPlayerPetById(_kind.id);
-    const int damage = toInt(_kind.getLevelHurt(1) * BEATS_PER_SECOND / _kind.firePs);
 
-    addBar(0, "train", texts.getText("Damagepersecond_tip", damage), _kind.attackpetsecond, 100);
+    addBar(0, "train", damageCaption(_kind), _kind.attackpetsecond, 100);
     addBar(1, "heart", texts.getText("Hitpoints_tip") + std::to_string(group->health()),
            group->health(), _kind.getHealth(_kind.maxlevel));
     addBar(2, "oil", labelled("Training_Cost", std::to_string(group->oil_cost())),
