@@ -29,6 +29,16 @@ TEST_F(Play, AMapThatIsStillStreamingGivesWayToTheNext) {
     EXPECT_TRUE(flow().inHome());
 }
 
+TEST_F(Play, ASessionThatHasLapsedIsRenewedByReloading) {
+    server.allowRefusals = true;
+    server.gateway().editAccount(user, [](gateway::Account& account) { ++account.sessionNonce; });
+    flow().goHome();
+    tapButton("ok");
+    waitForMap();
+    EXPECT_EQ(server.received("Login").size(), 2U);
+    EXPECT_FALSE(isWindowOpen());
+}
+
 TEST_F(Play, ObjectsThatAreUnknownOrOffTheMapAreLeftOut) {
     const std::size_t garbage = GameMap::instance().garbages().size();
     server.tamper("LoadGame", [](Value& entry) {

@@ -37,19 +37,6 @@ constexpr double SLIDE_TIME = 500;
     throw std::runtime_error(why);
 }
 
-/// Visits what is visible from the bottom up.
-void forEachShown(DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
-    if (!object.visible()) {
-        return;
-    }
-    visit(object);
-    if (const auto* container = dynamic_cast<Container*>(&object)) {
-        for (const Ref<DisplayObject>& child : container->children()) {
-            forEachShown(*child, visit);
-        }
-    }
-}
-
 bool isWithin(const DisplayObject* object, const DisplayObject& ancestor) {
     return object && (object == &ancestor || isWithin(object->parent(), ancestor));
 }
@@ -267,6 +254,23 @@ void Launch::dragBuilding(const PlayerBuilding& model, GridPoint cell) {
     settle();
 }
 
+void Launch::forEachShown(DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
+    if (!object.visible()) {
+        return;
+    }
+    visit(object);
+    if (const auto* container = dynamic_cast<Container*>(&object)) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            forEachShown(*child, visit);
+        }
+    }
+}
+
+bool Launch::isReachable(const DisplayObject& object) {
+    const Point centre = centreOf(object);
+    return stage().area().contains(centre) && isWithin(Input::targetAt(centre).get(), object);
+}
+
 DisplayObject* Launch::find(std::string_view name) {
     DisplayObject* topmost = nullptr;
     forEachShown(stage(), [&](DisplayObject& object) {
@@ -278,12 +282,9 @@ DisplayObject* Launch::find(std::string_view name) {
 }
 
 void Launch::tapButton(std::string_view name) {
-    const auto isReachable = [name] {
-        const DisplayObject* button = find(name);
-        return button && stage().area().contains(centreOf(*button)) &&
-               isWithin(Input::targetAt(centreOf(*button)).get(), *button);
-    };
-    if (!runUntil(isReachable, 2 * SLIDE_TIME)) {
+    const auto isReady = [name] { return find(name) && isReachable(*find(name)); };
+    settle();
+    if (!runUntil(isReady, 2 * SLIDE_TIME)) {
         giveUp(fmt::format("The button \"{}\" is {}. Shown: {}", name,
                            find(name) ? "covered or off the screen" : "not there",
                            testing::PrintToString(shownTexts())));

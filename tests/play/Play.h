@@ -77,6 +77,11 @@ public:
 
     // The screen.
 
+    /// Visits what is visible, from the bottom up.
+    static void forEachShown(DisplayObject& object,
+                             const std::function<void(DisplayObject&)>& visit);
+    /// Whether a tap on its middle would hit it.
+    static bool isReachable(const DisplayObject& object);
     /// The topmost visible object of that name, or null.
     static DisplayObject* find(std::string_view name);
     /// Taps it, through real input, and settles. It must be there and must not be covered.

@@ -57,14 +57,18 @@ protected:
         Process game(command({"--user", "ann"}), {"TAVRENN_LOG=1", "XDG_DATA_HOME=" + dataDir()});
         ASSERT_TRUE(game.waitForOutput("The cover has gone.")) << game.output();
         ASSERT_TRUE(game.waitForOutput("The map is ready.")) << game.output();
-        ASSERT_EQ(savedTowerCell(), from);
 
         drag(towerAt(from), towerAt(to));
-        ASSERT_TRUE(eventually([&] { return savedTowerCell() != from; })) << game.output();
-        EXPECT_EQ(savedTowerCell(), to);
+        const auto isAnswered = [&game] {
+            const std::string log = game.output();
+            return log.find("Batch metadata", log.find("building/Move")) != log.npos;
+        };
+        ASSERT_TRUE(eventually(isAnswered)) << game.output();
 
         game.signal(quitSignal);
         EXPECT_EQ(game.wait(), 0) << game.output();
+        EXPECT_THAT(game.output(), testing::Not(HasSubstr("fault: ")));
+        EXPECT_EQ(savedTowerCell(), to);
     }
 };
 

@@ -120,12 +120,11 @@ void GameController::startGame() {
 
 void GameController::logIn() {
     setState(GameState::HOME);
-    _isLoggedIn = false;
+    _isSessionGood = false;
     make<UserLoginCommand>(weakCall(this, &GameController::onLoggedIn))->execute();
 }
 
 void GameController::onLoggedIn() {
-    _isLoggedIn = true;
     dispatchEvent(GameControllerEvent::PLAYER_LOGIN_COMPLETE);
     loadOwnPlayer();
 }
@@ -137,7 +136,7 @@ void GameController::goHome(bool showsLoading) {
         FightController::instance().setBattletohome(false);
         showLoading("refreshing_game");
     }
-    if (_isLoggedIn) {
+    if (_isSessionGood) {
         loadOwnPlayer();
     } else {
         startGame();
@@ -146,7 +145,13 @@ void GameController::goHome(bool showsLoading) {
 
 void GameController::loadOwnPlayer() {
     PopupManager::instance().clearQuenes();
-    make<LoadGameCommand>(weakCall(this, &GameController::loadPlayerMap))->execute();
+    // Should this fail, the session may have lapsed: by a login on another device, for one.
+    _isSessionGood = false;
+    const auto onLoaded = [this](const Ref<Player>& player) {
+        _isSessionGood = true;
+        loadPlayerMap(player);
+    };
+    make<LoadGameCommand>(weakCall(this, onLoaded))->execute();
 }
 
 void GameController::getinPveMap(int id) {
@@ -247,6 +252,10 @@ void GameController::initGameIsoObject() {
 
 void GameController::onAllObjectsAdded() {
     _streamer = nullptr;
+    if (inHome() && _targetPlayer != activePlayer()) {
+        // The player left this map before it stood, and the home is on its way.
+        return;
+    }
     if (state() == GameState::FIGHTWAITING || state() == GameState::REVENGE) {
         FightController::instance().start();
     } else if (state() == GameState::REFIGHT) {

@@ -61,7 +61,8 @@ public:
 
     void startGame();
     void logIn();
-    /// Reloads the player and rebuilds the home map. Until a login is accepted it logs in first.
+    /// Reloads the player and rebuilds the home map. After a login or a load that has not
+    /// succeeded it logs in first.
     void goHome(bool showLoading = true);
 
     /// Scouts a campaign map.
@@ -103,7 +104,7 @@ private:
     void onAllObjectsAdded();
 
     GameState _oldState = GameState::HOME;
-    bool _isLoggedIn = false;
+    bool _isSessionGood = false;
     Ref<Player> _targetPlayer;
     Ref<Player> _fplayer;
     Ref<MapStreamer> _streamer;
