@@ -3,13 +3,12 @@
 #include "gateway/GatewayServer.h"
 #include "gateway/Store.h"
 #include "platform/core/Environment.h"
-#include "support/ScopeTest.h"
+#include "support/Process.h"
 
 #include <httplib.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -27,45 +26,20 @@ Client clientAt(int port) {
 }
 
 /// The lone gateway, as a process of its own.
-class GatewayProcess {
+class GatewayProcess : public Process {
 public:
-    GatewayProcess(const std::string& dataDir, std::vector<const char*> environment) {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const std::string program = Environment::programDir() + "/tavrenn-gateway";
-        const char* arguments[] = {program.c_str(), "--port",        "0",
-                                   "--data-dir",    dataDir.c_str(), nullptr};
-        environment.push_back(nullptr);
-        if (posix_spawn(&_pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments),
-                        const_cast<char**>(environment.data())) != 0) {
-            throw std::runtime_error("cannot start " + program);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        _output = ends[0];
-        for (char next = 0; read(_output, &next, 1) == 1 && next != '\n';) {
-            firstLine += next;
-        }
-    }
-
-    ~GatewayProcess() {
-        kill();
-        waitpid(_pid, nullptr, 0);
-        close(_output);
+    GatewayProcess(const std::string& dataDir, const Words& environment)
+        : Process({Environment::programDir() + "/tavrenn-gateway", "--port", "0", "--data-dir",
+                   dataDir},
+                  environment) {
+        EXPECT_TRUE(waitForOutput("\n"));
+        firstLine = output().substr(0, output().find('\n'));
     }
 
     int port() const { return std::stoi(firstLine.substr(firstLine.rfind(':') + 1)); }
-    void kill() const { ::kill(_pid, SIGKILL); }
+    void kill() const { signal(SIGKILL); }
 
     std::string firstLine;
-
-private:
-    pid_t _pid = 0;
-    int _output = -1;
 };
 
 class Server : public testing::Test {
@@ -148,13 +122,14 @@ TEST_F(Server, AFailedWriteOrADamagedAccountIsAnErrorAndLosesNothing) {
 }
 
 TEST_F(Server, TheLoneGatewaySaysWhichSecretsToSet) {
-    const GatewayProcess process(folder.path(), {"TAVRENN_SIGNING_KEY=test key"});
+    const GatewayProcess process(folder.path(),
+                                 {"-uTAVRENN_LOG_SALT", "TAVRENN_SIGNING_KEY=test key"});
     EXPECT_NE(process.firstLine.find("TAVRENN_LOG_SALT"), std::string::npos) << process.firstLine;
 }
 
 TEST_F(Server, BeingKilledLosesNoAnsweredCommand) {
     std::signal(SIGPIPE, SIG_IGN);
-    const std::vector secrets{"TAVRENN_SIGNING_KEY=test key", "TAVRENN_LOG_SALT=test salt"};
+    const Process::Words secrets{"TAVRENN_SIGNING_KEY=test key", "TAVRENN_LOG_SALT=test salt"};
     std::atomic<int> answered = 0;
     {
         const GatewayProcess process(folder.path(), secrets);

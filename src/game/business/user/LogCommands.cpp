@@ -1,5 +1,6 @@
 #include "game/business/user/LogCommands.h"
 
+#include "game/Devices.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Json.h"
 #include "platform/value/Strings.h"
@@ -15,8 +16,6 @@
 
 namespace tavrenn {
 namespace {
-
-constexpr const char* OPERATING_SYSTEM = "Linux";
 
 /// Owns the queue of each `InitLogCommand` until its request has ended.
 class InitCommandController {
@@ -41,7 +40,7 @@ void sendLine(std::string_view kind, std::string_view details, const Value& game
     const Value userInfo = Value::object({{"uid", session.userId()},
                                           {"gameuid", gameuid},
                                           {"version", session.version()},
-                                          {"os", OPERATING_SYSTEM}});
+                                          {"os", Devices::OPERATING_SYSTEM}});
     make<Command>(userInfo, Value::list({fmt::format("{},{},{}", kind, time, details)}), time)
         ->execute();
 }
