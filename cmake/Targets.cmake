@@ -4,6 +4,9 @@ target_include_directories(tavrenn_settings INTERFACE ${PROJECT_SOURCE_DIR}/src 
 if(TAVRENN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(tavrenn_settings INTERFACE ${sanitizers})
+    # Instrumented code makes GCC guess wrongly; the release build keeps these warnings.
+    target_compile_options(tavrenn_settings INTERFACE
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
     target_compile_definitions(tavrenn_settings INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(tavrenn_settings INTERFACE ${sanitizers})
 endif()
