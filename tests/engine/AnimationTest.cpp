@@ -171,7 +171,8 @@ TEST_F(Showcase, ACharacterWalksRoundABuildingFacingAllEightWays) {
         {{15, 18}, true},  {{13, 16}, false}, {{13, 15}, false}, {{15, 13}, false}};
     for (const auto& [goal, isInFront] : goalsAndWhetherInFront) {
         walker->walkToGrid(goal.gridX, goal.gridY);
-        ASSERT_TRUE(runUntil([&] { return Pt::distance(walker->isoPosition(), goal.pt()) < 8; }));
+        const Pt end = goal.pt();
+        ASSERT_TRUE(runUntil([&] { return Pt::distance(walker->isoPosition(), end) < 8; }));
         facings.insert(walker->direction());
         EXPECT_EQ(walker->depth() > hall->depth(), isInFront) << goal.toString();
         savePicture(fmt::format("walk_{}", directionName(walker->direction())));

@@ -3,6 +3,7 @@
 
 #include "fuzz/Fuzz.h"
 #include "platform/amf/AmfPacket.h"
+#include "platform/core/Log.h"
 #include "platform/value/Json.h"
 #include "play/Battle.h"
 
@@ -82,9 +83,10 @@ void run(std::string_view input) {
     }
     try {
         Victim().play(reply.members().front().key, reply.members().front().value);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
         // The fixture gave up, as it must when the game refuses the reply. What the game itself
         // throws is caught by the loop and reported as a fault.
+        logLine(error.what());
     }
 }
 

@@ -154,7 +154,10 @@ std::vector<std::string> seeds() {
         gateway.editAccount(Client::USER, [](auto& account) { account.feats["garbage"] = 3; });
         return replies.member(command) = decodePacket(gateway.handle("", request)).messages[0].body;
     }).play();
-    return {toJson(replies)};
+    // One gem less than this is a shortfall that no int can hold.
+    Value inDebt = replies;
+    inDebt.member("LoadGame").member("metadata").member("Account").set("points", -2147483647);
+    return {toJson(replies), toJson(inDebt)};
 }
 
 void run(std::string_view input) {

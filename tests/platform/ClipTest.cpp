@@ -108,6 +108,7 @@ TEST_F(Clips, MalformedAndOversizedLibrariesAreRefused) {
         {"<symbol name='a'><text size='1e9'/></symbol>", "'size'"},
         {nested(ClipLibrary::MAX_DEPTH + 1, 1), "too deep"},
         {nested(6, 10), "too large"},
+        {"<symbol name='a'><text>" + std::string(5000, 'x') + "</text></symbol>", "too long"},
     };
     for (const auto& [body, complaint] : cases) {
         const std::string file = "<clips>" + body + "</clips>";

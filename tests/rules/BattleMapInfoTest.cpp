@@ -60,8 +60,8 @@ TEST(BattleMapInfo, EveryMapHasItsForces) {
         "hall@15,12 arrow=2 coin=4 hut=14 mortar=4 trap=6 wall=150",
         "hall@14,9 coin=2 gun=1 hut=4 mortar=2 mortar7=1 trap=7 wall=134 wall2=21",
         "hall@15,8 gun=1 hut=4 lava2=1 mine=2 mortar3=2 trap=5 wall=92 wall2=23",
-        "hall@15,11 arrow=1 bigtree=1 coin=1 hut=2 mortar3=3 oil=3 stone=2 trap=5 tree=2 "
-        "wall=58 wall2=39",
+        ("hall@15,11 arrow=1 bigtree=1 coin=1 hut=2 mortar3=3 oil=3 stone=2 trap=5 tree=2 "
+         "wall=58 wall2=39"),
         "hall@14,11 gun=1 gun3=1 hut=2 lava2=2 mine=4 mortar3=4 trap=6 tree=2 wall=84 wall2=20",
         "hall@16,12 arrow=2 coin=4 gun=3 hut=4 lava2=3 mortar=2 oil=2 trap=7 wall=164",
         "hall@15,10 arrow=3 coin=2 gun=2 hut=2 lava=1 mortar=4 oil=2 trap=3 tree=6 wall=140",

@@ -8,12 +8,15 @@
 #include "services/utils/GameLog.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tavrenn {
 
 namespace {
 
 constexpr char UNRELEASED_PETS_KEY[] = "playerUnreleasePetCount";
+/// A total stops here rather than wrap round, whatever the server has set it to.
+constexpr double MAX_TOTAL = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -62,7 +65,7 @@ ResourceChange GameObjectManager::getModifyValue(const ResourceChange& deltas) c
     ResourceChange totals;
     for (const auto& [resource, delta] : deltas) {
         const double current = _activePlayer ? _activePlayer->amountOf(resource) : 0;
-        totals.push_back({resource, toInt(current + delta)});
+        totals.push_back({resource, toInt(std::clamp(current + delta, -MAX_TOTAL, MAX_TOTAL))});
     }
     return totals;
 }

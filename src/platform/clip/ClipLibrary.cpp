@@ -17,6 +17,8 @@ namespace {
 constexpr double MAX_FRAMES = 10'000;
 constexpr double MAX_OFFSET = 1'000'000;
 constexpr double MAX_FONT_SIZE = 512;
+/// A child's texts are copied into every instance, and a symbol may hold thousands.
+constexpr std::size_t MAX_TEXT_SIZE = 4096;
 
 struct TextBox {
     std::string text;
@@ -184,6 +186,10 @@ void ClipLibrary::readSymbol(const Xml& element) {
 }
 
 ClipLibrary::Child ClipLibrary::readChild(const Xml& element, int frames) {
+    if (std::max({element.text.size(), element.attribute("name").size(),
+                  element.attribute("font").size()}) > MAX_TEXT_SIZE) {
+        throw ClipError(fmt::format("A text of a clip library's <{}> is too long", element.name));
+    }
     Child child;
     if (element.name == "image") {
         child.content = &lookUp(_pictures, element.attribute("picture"), "earlier picture");

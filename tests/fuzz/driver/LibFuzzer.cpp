@@ -29,8 +29,12 @@ public:
 
     std::size_t below(std::size_t limit) { return _random() % limit; }
 
-    /// Changes between one and sixteen values, usually few.
+    /// Changes up to sixteen values, usually few, or else a share of all the numbers.
     Value mutate(Value tree) {
+        if (below(3) == 0) {
+            scatterEdges(tree);
+            return tree;
+        }
         for (std::size_t left = 1 + below(std::size_t{1} << below(5)); left > 0; --left) {
             mutateOnce(tree);
         }
@@ -54,6 +58,25 @@ private:
         }
     }
 
+    /// The tree is ours to change; `Value` only has no way to reach an item for writing.
+    static void replace(const Node& node, Value value) {
+        const_cast<Value&>(*node.value) = std::move(value);
+    }
+
+    /// A slow target tries few inputs, so each must try many fields.
+    void scatterEdges(Value& tree) {
+        const std::size_t oneIn = std::size_t{4} << below(4);
+        std::vector<Node> nodes;
+        collect({"", &tree}, nodes);
+        for (const Node& node : nodes) {
+            if (node.value->isNumber() && below(oneIn) == 0) {
+                replace(node, edge());
+            } else if (node.value->isText() && below(2 * oneIn) == 0) {
+                replace(node, reworded(node.value->toText()));
+            }
+        }
+    }
+
     void mutateOnce(Value& tree) {
         std::vector<Node> nodes;
         collect({"", &tree}, nodes);
@@ -63,8 +86,7 @@ private:
             std::erase_if(nodes, [&](const Node& node) { return node.name != victim.name; });
         }
         const Value& donor = *nodes[below(nodes.size())].value;
-        // The tree is ours to change; `Value` only has no way to reach an item for writing.
-        const_cast<Value&>(*victim.value) = variantOf(*victim.value, donor);
+        replace(victim, variantOf(*victim.value, donor));
     }
 
     Value variantOf(const Value& value, const Value& donor) {
