@@ -73,7 +73,9 @@ void IsoHeroManager::stopBattle() {
 
 void IsoHeroManager::dispose() {
     stop();
-    _heros.clear();
+    for (const auto& troop : std::exchange(_heros, {})) {
+        troop->leaveMap();
+    }
     _angelHeros.clear();
     _hurtedHeros.clear();
 }

@@ -42,6 +42,7 @@ public:
 
     /// Every troop leaves the fight in a puff, and the lists are emptied.
     void stopBattle();
+    /// Disposes whoever is left, without ceremony.
     void dispose() override;
 
 private:
