@@ -1,5 +1,6 @@
 #include "game/arm/Arrow.h"
 
+#include "engine/iso/map/Map.h"
 #include "game/arm/ArmManager.h"
 #include "game/control/EffectsController.h"
 #include "game/control/battle/Battlefield.h"
@@ -34,8 +35,8 @@ constexpr Point SHELL_BLAST_OFFSET{0, -20};
 
 Point aimPoint(const IsoMapEntity& target) {
     const int half = target.gridWidth() / 2;
-    return Battlefield::screenPoint(target, {half * IsoStageConstants::TILE_SCREEN_WIDTH,
-                                             half * IsoStageConstants::TILE_SCREEN_HEIGHT});
+    return Map::isoToScreen({target.x() + half * IsoStageConstants::TILE_SCREEN_WIDTH,
+                             target.y() + half * IsoStageConstants::TILE_SCREEN_HEIGHT});
 }
 
 double fallAfter(int steps) {

@@ -1,6 +1,6 @@
 #include "game/arm/Bullet.h"
 
-#include "engine/iso/IsoStageConstants.h"
+#include "engine/iso/entities/IsoMapEntity.h"
 #include "game/arm/ArmManager.h"
 #include "game/control/EffectsController.h"
 #include "game/control/battle/Battlefield.h"
@@ -18,7 +18,7 @@ constexpr double LEAST_SPEED = 0.1;
 
 /// The middle of the target's origin cell.
 Point aimPoint(const IsoMapEntity& target) {
-    return Battlefield::screenPoint(target) + Point{0, IsoStageConstants::TILE_SCREEN_HEIGHT / 2};
+    return target.screenPoint() + Point{0, IsoStageConstants::TILE_SCREEN_HEIGHT / 2};
 }
 
 /// A bullet must get there on both axes, so it may stand still on neither.

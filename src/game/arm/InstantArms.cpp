@@ -45,11 +45,11 @@ void Sword::destroy() {
 GroundBomb::GroundBomb() : Weapon(ArmManager::groundbomb) {}
 
 void GroundBomb::fire(Point, IsoMapEntity& shooter, IsoMapEntity& target, int damage, Callback) {
-    const Point lowering = Battlefield::groundPoint(target) - Battlefield::screenPoint(target);
+    const Point lowering = Battlefield::groundPoint(target) - target.screenPoint();
     for (const auto& victim : ArmManager::getSplashTargetBuildings(shooter.gridPoint())) {
         strike(*victim, victim->isWall() ? damage * WALL_FACTOR : damage);
     }
-    EffectsController::playOnMap("selfExplosion", Battlefield::screenPoint(shooter) + lowering);
+    EffectsController::playOnMap("selfExplosion", shooter.screenPoint() + lowering);
     if (auto* troop = dynamic_cast<IsoHeroCharacter*>(&shooter)) {
         troop->emptyHealth();
     }
@@ -59,7 +59,7 @@ AirBomb::AirBomb() : Weapon(ArmManager::airbomb) {}
 
 void AirBomb::fire(Point, IsoMapEntity& shooter, IsoMapEntity& target, int damage, Callback) {
     NorvSoundManager::getInstance().playSoundFX(GameSoundMap::Attack_FlySoldier);
-    EffectsController::playOnMap("airbomb", Battlefield::screenPoint(shooter));
+    EffectsController::playOnMap("airbomb", shooter.screenPoint());
 
     auto victims = ArmManager::getSplashTargetBuildings(shooter.gridPoint());
     const auto building = as<IsoBuilding>(refOf(&target));
@@ -74,7 +74,7 @@ void AirBomb::fire(Point, IsoMapEntity& shooter, IsoMapEntity& target, int damag
 CureWave::CureWave() : Weapon(ArmManager::curewave) {}
 
 void CureWave::fire(Point, IsoMapEntity&, IsoMapEntity& target, int damage, Callback) {
-    EffectsController::playOnMap("curewavebomb", Battlefield::screenPoint(target));
+    EffectsController::playOnMap("curewavebomb", target.screenPoint());
     for (const auto& troop : ArmManager::getSplashTargetHeros(target.gridPoint())) {
         strike(*troop, damage);
     }

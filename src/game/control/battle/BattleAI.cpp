@@ -221,12 +221,7 @@ Ref<IsoMapEntity> dealWall(const IsoHeroCharacter& troop, IsoMapEntity& target) 
 }
 
 double getCenterDis(const IsoMapEntity& a, const IsoMapEntity& b) {
-    const auto centre = [](const IsoMapEntity& entity) {
-        constexpr double HALF_CELL = IsoStageConstants::TILE_SIZE / 2;
-        return Point{entity.x() + entity.gridWidth() * HALF_CELL,
-                     entity.y() + entity.gridLength() * HALF_CELL};
-    };
-    return Point::distance(centre(a), centre(b));
+    return Pt::distance(Battlefield::isoCentre(a), Battlefield::isoCentre(b));
 }
 
 Ref<IsoHeroCharacter> getHeroFollowedTarget(const IsoHeroCharacter& troop) {

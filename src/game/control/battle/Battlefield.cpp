@@ -18,18 +18,19 @@ int firingInterval(double firePs, int speed) {
     return toInt(firePs * 1000 / UNITS_PER_SECOND / speed);
 }
 
-Point screenPoint(const IsoMapEntity& entity, Point isoOffset) {
-    return Map::isoToScreen({entity.x() + isoOffset.x, entity.y() + isoOffset.y});
-}
-
 Point groundPoint(const IsoMapEntity& entity) {
-    return screenPoint(entity) +
+    return entity.screenPoint() +
            Point{0, IsoStageConstants::TILE_SCREEN_HEIGHT * entity.gridLength() / 2};
 }
 
-Point centrePoint(const IsoMapEntity& entity) {
+Pt isoCentre(const IsoMapEntity& entity) {
     constexpr double HALF_CELL = IsoStageConstants::TILE_SIZE / 2;
-    return screenPoint(entity, {entity.gridWidth() * HALF_CELL, entity.gridLength() * HALF_CELL});
+    return {entity.x() + entity.gridWidth() * HALF_CELL,
+            entity.y() + entity.gridLength() * HALF_CELL};
+}
+
+Point centrePoint(const IsoMapEntity& entity) {
+    return Map::isoToScreen(isoCentre(entity));
 }
 
 Container& effectLayer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lattix/geom/Pt.h"
 #include "platform/display/Geometry.h"
 
 namespace tavrenn {
@@ -16,11 +17,10 @@ int speed();
 /// The milliseconds between two blows, for a record's `firePs`, at the given speed.
 int firingInterval(double firePs, int speed = 1);
 
-/// Where the entity's position, moved by some iso pixels, shows: the top corner of its footprint.
-Point screenPoint(const IsoMapEntity& entity, Point isoOffset = {});
-/// The same, lowered by half of its length.
+/// Where the entity stands: the top corner of its footprint, lowered by half of its length.
 Point groundPoint(const IsoMapEntity& entity);
-/// Where the middle of its footprint shows.
+/// The middle of its footprint, and where that shows.
+Pt isoCentre(const IsoMapEntity& entity);
 Point centrePoint(const IsoMapEntity& entity);
 
 /// Where bullets fly, among the effects.

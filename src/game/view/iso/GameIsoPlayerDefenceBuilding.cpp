@@ -2,6 +2,7 @@
 
 #include "game/arm/ArmManager.h"
 #include "game/control/area/DefenceBuildingManager.h"
+#include "game/control/battle/Battlefield.h"
 #include "game/model/PlayerPet.h"
 #include "game/util/sound/GameSoundMap.h"
 #include "game/view/iso/GameIsoStage.h"
@@ -20,18 +21,14 @@ constexpr int IDLE_AIM = 0;
 /// The mortar's muzzle lies this far along its aim, and this far above the ground.
 constexpr double MUZZLE_REACH = 20;
 constexpr double MUZZLE_HEIGHT = 10;
+/// Lightning leaps from the orb on top of its coil.
+constexpr double ORB_HEIGHT = 72;
 
 constexpr char SOLDIER_ID[] = "910102";
 constexpr int SECOND_SOLDIER_LEVEL = 3;
 /// Where the soldiers stand, in iso pixels from the tower's origin.
 constexpr Point LONE_POST{1, -8};
 constexpr std::array<Point, 2> PAIRED_POSTS{{{0, -1}, {10, -17}}};
-
-/// The middle of the entity's footprint on screen.
-Point middleOf(const IsoMapEntity& entity, int width, int length) {
-    constexpr double HALF_CELL = IsoStageConstants::TILE_SIZE / 2;
-    return Map::isoToScreen({entity.x() + width * HALF_CELL, entity.y() + length * HALF_CELL});
-}
 
 } // namespace
 
@@ -87,7 +84,7 @@ std::string_view GameIsoPlayerDefenceBuilding::clickSound() const {
 // Aiming and firing.
 
 double GameIsoPlayerDefenceBuilding::getHeroDistance(const IsoMapEntity& troop) const {
-    return Point::distance(middleOf(*this, gridWidth(), gridLength()), middleOf(troop, 1, 1));
+    return Point::distance(Battlefield::centrePoint(*this), Battlefield::centrePoint(troop));
 }
 
 bool GameIsoPlayerDefenceBuilding::checkInDefenceArea(const IsoMapEntity& troop) const {
@@ -142,7 +139,8 @@ void GameIsoPlayerDefenceBuilding::fireWeaponAt(IsoHeroCharacter& troop) {
         const Point barrel = Point{std::cos(radians), std::sin(radians)} * MUZZLE_REACH;
         fire(from + barrel - Point{0, MUZZLE_HEIGHT}, troop);
     } else if (isReady) {
-        fire(from, troop);
+        const bool isCoil = typedModel().defenceName() == Model::LIGHTING_COIL;
+        fire(from - Point{0, isCoil ? ORB_HEIGHT : 0}, troop);
     }
 }
 

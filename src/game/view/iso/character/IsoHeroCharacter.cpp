@@ -386,7 +386,7 @@ void IsoHeroCharacter::onActionEnd() {
     }
     FightController::playAttackSound(*this);
     ArmManager::getArm(_playerPet->pet().firetype)
-        .fire(Battlefield::screenPoint(*this), *this, *victim, _playerPet->hurtValue());
+        .fire(screenPoint(), *this, *victim, _playerPet->hurtValue());
 }
 
 void IsoHeroCharacter::onActionStop() {
