@@ -265,6 +265,7 @@ void GameController::onAllObjectsAdded() {
     }
     WallController::instance().refreshWalls();
     Game::areaLoadingScreen().hide();
+    GameLog::print("The map stands.");
     tween(&CameraController::instance(), ZOOM_IN_SECONDS)
         .to(&CameraController::viez, &CameraController::setViez, 1)
         .onComplete([] { GameLog::print("The map is ready."); });

@@ -158,6 +158,10 @@ void Window::redraw() {
     SDL_RenderPresent(_device->sdlRenderer.get());
 }
 
+std::size_t Window::batchCount() const {
+    return _device->renderer->batchCount();
+}
+
 Ref<BitmapData> Window::capture() {
     prepare();
     _device->renderer->submit();

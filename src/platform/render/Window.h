@@ -42,6 +42,7 @@ public:
     Ref<BitmapData> capture();
 
     std::size_t quadCount() const { return _quads.size(); }
+    std::size_t batchCount() const;
 
 private:
     struct Device;
