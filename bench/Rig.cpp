@@ -1,5 +1,6 @@
 #include "bench/Rig.h"
 
+#include "platform/display/Stage.h"
 #include "platform/render/Raster.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Loop.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int FRAMES_A_MINUTE = 3600;
 constexpr double START_DATE = 1'800'000'000'000;
+
+/// The average difference of two pictures' green, from 0 to 255.
+double differenceOf(const BitmapData& first, const BitmapData& second) {
+    const auto green = [](Argb color) { return static_cast<int>(color >> 8 & 0xFF); };
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            sum += std::abs(green(first.pixel(x, y)) - green(second.pixel(x, y)));
+        }
+    }
+    return sum / (first.rect().width * first.height());
+}
 
 } // namespace
 
@@ -97,11 +110,25 @@ Value Rig::measure(const std::string& scene, const Script& script) {
                                 {"batches", batches.median()},
                                 {"rasterised", Raster::count() - rastersBefore},
                                 {"peak_mb", peakMemory()}});
+    checkPicture(scene);
+    return line;
+}
+
+void Rig::checkPicture(const std::string& scene) {
+    constexpr double ROUNDING = 1;
+    const Ref<BitmapData> shown = _window.capture();
     if (!_settings.pictureDir.empty()) {
         const std::string path = _settings.pictureDir + "/" + scene + ".png";
-        require(_window.capture()->savePng(path), "to be able to write " + path);
+        require(shown->savePng(path), "to be able to write " + path);
     }
-    return line;
+    Stage& stage = Stage::instance();
+    const auto expected = make<BitmapData>(shown->width(), shown->height(), 0xFF000000);
+    expected->draw(stage, Matrix::scaling(stage.pixelRatio(), stage.pixelRatio()));
+    // A window manager may have given the window another shape, and the picture bars.
+    const bool fillsWindow =
+        shown->width() * stage.stageHeight() == shown->height() * stage.stageWidth();
+    require(!fillsWindow || differenceOf(*shown, *expected) < ROUNDING,
+            "the window to show what Cairo draws");
 }
 
 } // namespace tavrenn::bench

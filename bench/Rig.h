@@ -43,6 +43,9 @@ public:
     int countOf(int quick, int full) const { return _settings.isQuick ? quick : full; }
 
 private:
+    /// A renderer that draws the wrong thing may well be fast.
+    void checkPicture(const std::string& scene);
+
     Settings _settings;
     Scope _scope;
     Window _window;

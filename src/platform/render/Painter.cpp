@@ -201,7 +201,7 @@ void Painter::drawSlices(Pixels& sheet, const Rect& source, const Rect& destinat
 void Painter::fillRect(const Rect& area, Rgb color, double alpha) {
     const ColorTransform paint{(color >> 16 & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0,
                                (color & 0xFF) / 255.0, alpha};
-    emit(nullptr, {0, 0, 1, 1}, area, tinted(_state.tint, paint), false);
+    emit(nullptr, {0, 0, 1, 1}, area, tinted(_state.tint, paint), true);
 }
 
 void Painter::emit(Pixels* sheet, const Rect& source, const Rect& destination, Tint tint,

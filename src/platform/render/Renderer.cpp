@@ -7,21 +7,18 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <cmath>
 
 namespace tavrenn {
 namespace {
-
-struct TextureRelease {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
 
 /// What a run of quads must share to be drawn in one call.
 struct Batch {
     SDL_Texture* texture;
     SDL_BlendMode blend;
     bool smooth;
-    Rect clip;
+    /// Only for quads that cannot be cut to their clip beforehand.
+    std::optional<Rect> clip;
     int firstQuad = 0;
     int quadCount = 0;
 
@@ -57,155 +54,195 @@ SDL_Color vertexColor(const Tint& tint, bool premultiplied) {
             channel(tint.alpha)};
 }
 
-SDL_Rect wholePixels(const Rect& area) {
-    const int left = roundToInt(area.x);
-    const int top = roundToInt(area.y);
-    return {left, top, roundToInt(area.right()) - left, roundToInt(area.bottom()) - top};
+SDL_FPoint toSdl(Point point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+Rect roundedToPixels(const Rect& area) {
+    return Rect::fromEdges(roundHalfUp(area.x), roundHalfUp(area.y), roundHalfUp(area.right()),
+                           roundHalfUp(area.bottom()));
+}
+
+void setClip(SDL_Renderer* renderer, const std::optional<Rect>& clip) {
+    const Rect area = clip.value_or(Rect{});
+    const SDL_Rect pixels{toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)};
+    SDL_RenderSetClipRect(renderer, clip ? &pixels : nullptr);
+}
+
+void setSmoothing(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth) {
+    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode present = wanted;
+    SDL_GetTextureScaleMode(texture, &present);
+    if (present != wanted) {
+        // The mode belongs to the texture and applies at once, also to what is queued.
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
+}
+
+/// Whether every pixel of the picture falls on one of the target's.
+bool isPixelForPixel(const Matrix& matrix) {
+    return matrix == Matrix::translation(std::floor(matrix.tx), std::floor(matrix.ty));
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// The pixels that an area covers completely.
+Rect innerPixels(const Rect& area) {
+    return Rect::fromEdges(std::ceil(area.x), std::ceil(area.y), std::floor(area.right()),
+                           std::floor(area.bottom()));
+}
+
+double sizeOf(const Rect& area) {
+    return area.isEmpty() ? 0 : area.width * area.height;
 }
 
 } // namespace
 
-struct Renderer::Texture {
-    Weak<Pixels> sheet;
-    std::unique_ptr<SDL_Texture, TextureRelease> handle;
-    std::uint64_t version = 0;
-    bool isOpaque = false;
+/// A quad that is to be drawn, and where its picture is.
+struct Renderer::Shown {
+    const Quad* quad;
+    TextureCache::Slot slot;
+    /// The quad's clip, and the part of its bounds within that.
+    Rect clip;
+    Rect area;
+
+    bool hidesWhatIsBelow() const {
+        return slot.isOpaque && quad->blend == BlendMode::Normal && quad->tint.alpha == 1;
+    }
 };
 
 struct Renderer::Frame {
-    std::unordered_map<const Pixels*, Texture> textures;
+    /// From the top down.
+    std::vector<Shown> shown;
     std::vector<Batch> batches;
     std::vector<SDL_Vertex> vertices;
     /// Two triangles for each quad of the longest batch so far.
     std::vector<int> indices;
+    /// Plain colour is drawn as this, tinted, so that it does not end a batch.
+    Ref<Pixels> white = std::make_shared<Pixels>(1, 1, 0xFFFFFFFF);
     Ref<Pixels> composed;
+
+    /// Counts the next four vertices to the last batch if it is like this one, or else starts this.
+    void addQuadTo(Batch batch) {
+        if (batches.empty() || !batch.continues(batches.back())) {
+            batch.firstQuad = static_cast<int>(vertices.size() / 4);
+            batches.push_back(batch);
+        }
+        const int first = 4 * batches.back().quadCount++;
+        if (static_cast<int>(indices.size()) < 6 * batches.back().quadCount) {
+            indices.insert(indices.end(),
+                           {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
 };
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : _renderer(renderer),
       _takesPremultiplied(
           SDL_SetRenderDrawBlendMode(renderer, premultipliedMode(BlendMode::Normal)) == 0),
+      _textures(renderer, _takesPremultiplied),
       _frame(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::dropTextures() {
-    *_frame = {};
+    _frame->batches.clear();
+    _textures.clear();
 }
 
 std::size_t Renderer::batchCount() const {
     return _frame->batches.size();
 }
 
-void Renderer::upload(Pixels& sheet, Texture& texture) const {
-    if (!texture.handle) {
-        texture.sheet = sheet.weak_from_this();
-        texture.handle.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, sheet.width,
-                                               sheet.height));
-    }
-    std::vector<std::uint32_t> straight;
-    if (!_takesPremultiplied) {
-        straight.resize(sheet.data.size());
-        std::transform(sheet.data.begin(), sheet.data.end(), straight.begin(), unpremultiply);
-    }
-    SDL_UpdateTexture(texture.handle.get(), nullptr,
-                      (_takesPremultiplied ? sheet.data : straight).data(), sheet.width * 4);
-    texture.version = sheet.version;
-    texture.isOpaque = std::all_of(sheet.data.begin(), sheet.data.end(),
-                                   [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
-}
-
-const Renderer::Texture& Renderer::textureFor(Pixels& sheet) {
-    Texture& texture = _frame->textures[&sheet];
-    if (texture.version != sheet.version) {
-        upload(sheet, texture);
-    }
-    return texture;
-}
-
 void Renderer::prepare(const Quads& quads) {
-    // First, because a new sheet may have the address of one that has gone.
-    std::erase_if(_frame->textures, [](const auto& entry) { return entry.second.sheet.expired(); });
+    const auto isBeyondSdl = [](const Quad& quad) { return quad.blend == BlendMode::Difference; };
+    Quads composed;
+    if (std::ranges::any_of(quads, isBeyondSdl)) {
+        composed.push_back(composeOnProcessor(quads));
+    }
+    _textures.beginFrame();
+    listShown(composed.empty() ? quads : composed);
     _frame->batches.clear();
     _frame->vertices.clear();
-
-    const auto isBeyondSdl = [](const Quad& quad) { return quad.blend == BlendMode::Difference; };
-    if (std::any_of(quads.begin(), quads.end(), isBeyondSdl)) {
-        prepareOnProcessor(quads);
-        return;
-    }
-    for (const Quad& quad : quads) {
-        append(quad);
-    }
+    std::for_each(_frame->shown.rbegin(), _frame->shown.rend(),
+                  [this](const Shown& shown) { append(shown); });
 }
 
 /// No blend factors give a difference, so a frame that has one is composed by Cairo.
-void Renderer::prepareOnProcessor(const Quads& quads) {
+Quad Renderer::composeOnProcessor(const Quads& quads) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    const Ref<Pixels> previous =
-        std::exchange(_frame->composed, std::make_shared<Pixels>(width, height, 0xFF000000));
+    _frame->composed = std::make_shared<Pixels>(width, height, 0xFF000000);
     Canvas(*_frame->composed).draw(quads);
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    append({.sheet = _frame->composed.get(), .source = whole, .clip = whole});
+    return {.sheet = _frame->composed.get(), .source = whole, .clip = whole};
 }
 
-void Renderer::append(const Quad& quad) {
-    const Texture* texture = quad.sheet ? &textureFor(*quad.sheet) : nullptr;
-    Batch batch{texture ? texture->handle.get() : nullptr,
+void Renderer::listShown(const Quads& quads) {
+    _frame->shown.clear();
+    // The largest opaque area so far. Under a window that fills the screen, that is everything.
+    Rect cover;
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+        const Rect clip = roundedToPixels(quad->clip);
+        const Rect area = quad->bounds().intersection(clip);
+        if (area.isEmpty() || encloses(cover, area)) {
+            continue;
+        }
+        Pixels& sheet = quad->sheet ? *quad->sheet : *_frame->white;
+        const Shown& shown = _frame->shown.emplace_back(
+            Shown{&*quad, _textures.slotOf(sheet, quad->source), clip, area});
+        if (shown.hidesWhatIsBelow() && quad->matrix.isAxisAligned() &&
+            sizeOf(area) > sizeOf(cover)) {
+            cover = innerPixels(area);
+        }
+    }
+}
+
+void Renderer::append(const Shown& shown) {
+    const Quad& quad = *shown.quad;
+    const TextureCache::Slot& slot = shown.slot;
+    Batch batch{slot.texture,
                 _takesPremultiplied ? premultipliedMode(quad.blend) : straightMode(quad.blend),
-                quad.smooth, quad.clip};
-    // Without a graphics card, not blending the ground saves a good part of the frame.
-    if (quad.blend == BlendMode::Normal && quad.tint.alpha == 1 && texture && texture->isOpaque) {
-        batch.blend = SDL_BLENDMODE_NONE;
+                quad.smooth};
+    // Without a graphics card, not blending or filtering the ground saves much of the frame.
+    if (!slot.isShared) {
+        batch.blend = shown.hidesWhatIsBelow() ? SDL_BLENDMODE_NONE : batch.blend;
+        batch.smooth = quad.smooth && !isPixelForPixel(quad.matrix);
     }
-    std::vector<Batch>& batches = _frame->batches;
-    if (batches.empty() || !batch.continues(batches.back())) {
-        batch.firstQuad = static_cast<int>(_frame->vertices.size() / 4);
-        batches.push_back(batch);
+    // Cutting an upright quad here spares ending the batch at every health bar.
+    Rect part{0, 0, quad.source.width, quad.source.height};
+    if (!encloses(shown.clip, quad.bounds())) {
+        if (const auto inverse = quad.matrix.inverted(); inverse && inverse->isAxisAligned()) {
+            part = inverse->mapRect(shown.area);
+        } else {
+            batch.clip = shown.clip;
+        }
     }
-    const int first = 4 * batches.back().quadCount++;
-    if (static_cast<int>(_frame->indices.size()) < 6 * batches.back().quadCount) {
-        _frame->indices.insert(_frame->indices.end(),
-                               {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
+    _frame->addQuadTo(batch);
 
     const SDL_Color color = vertexColor(quad.tint, _takesPremultiplied);
-    const Rect& source = quad.source;
-    const Point sheetSize =
-        quad.sheet ? Point{1.0 * quad.sheet->width, 1.0 * quad.sheet->height} : Point{1, 1};
-    for (const Point corner : {Point{}, Point{source.width, 0}, Point{source.width, source.height},
-                               Point{0, source.height}}) {
-        const Point at = quad.matrix.apply(corner);
-        _frame->vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
-                                    color,
-                                    {static_cast<float>((source.x + corner.x) / sheetSize.x),
-                                     static_cast<float>((source.y + corner.y) / sheetSize.y)}});
+    const Matrix toTexture{slot.area.width / quad.source.width,   0,           0,
+                           slot.area.height / quad.source.height, slot.area.x, slot.area.y};
+    for (const Point corner : {part.topLeft(), Point{part.right(), part.y},
+                               Point{part.right(), part.bottom()}, Point{part.x, part.bottom()}}) {
+        _frame->vertices.push_back(
+            {toSdl(quad.matrix.apply(corner)), color, toSdl(toTexture.apply(corner))});
     }
 }
 
 void Renderer::submit() {
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    setClip(_renderer, std::nullopt);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer);
     for (const Batch& batch : _frame->batches) {
-        const SDL_Rect clip = wholePixels(batch.clip);
-        SDL_RenderSetClipRect(_renderer, &clip);
-        if (batch.texture) {
-            SDL_ScaleMode present = SDL_ScaleModeNearest;
-            const SDL_ScaleMode wanted = batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-            SDL_GetTextureScaleMode(batch.texture, &present);
-            if (present != wanted) {
-                // The mode belongs to the texture and applies at once, also to what is queued.
-                SDL_RenderFlush(_renderer);
-                SDL_SetTextureScaleMode(batch.texture, wanted);
-            }
-            SDL_SetTextureBlendMode(batch.texture, batch.blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(_renderer, batch.blend);
-        }
+        setClip(_renderer, batch.clip);
+        setSmoothing(_renderer, batch.texture, batch.smooth);
+        SDL_SetTextureBlendMode(batch.texture, batch.blend);
         const SDL_Vertex* vertices = &_frame->vertices[std::size_t{4} * batch.firstQuad];
         SDL_RenderGeometry(_renderer, batch.texture, vertices, 4 * batch.quadCount,
                            _frame->indices.data(), 6 * batch.quadCount);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/core/Object.h"
 #include "platform/render/Quad.h"
-
-struct SDL_Renderer;
+#include "platform/render/TextureCache.h"
 
 namespace tavrenn {
 
-/// Hands quads to SDL, as few batches as their order allows, and keeps a texture for each sheet
-/// for as long as that sheet lives.
+/// Hands quads to SDL, as few batches as their order allows, leaving out those that a large
+/// opaque one hides.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
@@ -16,7 +14,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Uploads the sheets that have changed and turns the quads into batches of vertices.
+    /// Uploads what is new or has changed and turns the quads into batches of vertices.
     void prepare(const Quads& quads);
     /// Draws what was prepared, and does nothing else.
     void submit();
@@ -26,17 +24,16 @@ public:
     std::size_t batchCount() const;
 
 private:
-    struct Texture;
     struct Frame;
+    struct Shown;
 
-    const Texture& textureFor(Pixels& sheet);
-    void upload(Pixels& sheet, Texture& texture) const;
-    void prepareOnProcessor(const Quads& quads);
-    void append(const Quad& quad);
+    void listShown(const Quads& quads);
+    Quad composeOnProcessor(const Quads& quads);
+    void append(const Shown& shown);
 
     SDL_Renderer* _renderer;
-    /// SDL's software renderer, the last resort, knows only straight alpha.
     bool _takesPremultiplied;
+    TextureCache _textures;
     std::unique_ptr<Frame> _frame;
 };
 

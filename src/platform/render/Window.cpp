@@ -51,6 +51,8 @@ public:
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             failToOpen("there is no display");
         }
+        // Quads are drawn in order, and a software driver pays for a depth buffer even unused.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
