@@ -17,6 +17,8 @@
 #include "platform/time/Clock.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Json.h"
+#include "services/config/AppConfig.h"
+#include "services/config/ContentFile.h"
 #include "services/utils/DateUtil.h"
 #include "services/utils/GameLog.h"
 
@@ -38,6 +40,8 @@ struct OverHttp : CommandFixture {
     static constexpr double SKEW = HOUR;
 
     OverHttp() {
+        AppConfig::env().populate(readFile(builtInFile("game_env")).value());
+        AppConfig::game().populate(readFile(builtInFile("game_setting")).value());
         GameLog::setConsole([](GameLog::Level level, const std::string& line) {
             EXPECT_NE(level, GameLog::Level::Error) << line;
         });
