@@ -9,10 +9,13 @@
 #include "platform/device/Device.h"
 #include "platform/render/Window.h"
 #include "services/config/ContentFile.h"
+#include "services/extensions/ExtensionSettings.h"
+#include "services/proxy/WobProxyManager.h"
 #include "services/texture/ViewFactory.h"
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace tavrenn {
@@ -30,6 +33,21 @@ void useDataFolder(const std::string& folder) {
         throw std::runtime_error("Cannot save data in " + folder + ": " + error.message());
     }
     Environment::instance().dataDir = folder;
+}
+
+/// What outside services have issued to the game comes from the environment, never from a file
+/// that ships with it. The stand-ins need none of it.
+void readServiceKeys() {
+    const auto variable = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    ExtensionSettings::instance() = {.payAppId = variable("TAVRENN_PAY_APP_ID"),
+                                     .analyticsKey = variable("TAVRENN_ANALYTICS_KEY")};
+    WobProxyManager::instance().portal = {.address = variable("TAVRENN_PORTAL_URL"),
+                                          .gameKey = variable("TAVRENN_PORTAL_GAME_KEY"),
+                                          .userId = variable("TAVRENN_PORTAL_USER"),
+                                          .authKey = variable("TAVRENN_PORTAL_AUTH_KEY")};
 }
 
 /// The game's own server, on a free loopback port.
@@ -50,6 +68,7 @@ void runApplication(const LaunchOptions& options) {
     std::optional<EmbeddedGateway> embedded;
     const Scope scope;
     useDataFolder(options.dataDir);
+    readServiceKeys();
 
     ClientOptions client{.identity = {options.user, options.language}};
     if (options.gateway.empty()) {

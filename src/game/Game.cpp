@@ -30,6 +30,7 @@
 #include "platform/time/Clock.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
+#include "services/analytics/NorvTackerManager.h"
 #include "services/config/AppConfig.h"
 #include "services/config/MapConfig.h"
 #include "services/net/NorvCacheManager.h"
@@ -165,6 +166,7 @@ void Game::initialize(const StartupRecord& record) {
     // The large atlases are cut while the login is on its way.
     ViewFactory::initViews();
     followPayments();
+    GameLog::print(NorvTackerManager::STARTUP_INITIALIZE_COMPLETED);
 }
 
 void Game::createLayers() {

@@ -111,12 +111,21 @@ void GameShell::onAddToStage() {
     _cover = make<StartCover>(_area, _language, Device::instance().applicationVersion());
     showLoadingScreen();
 
+    initPlatform();
+}
+
+void GameShell::initPlatform() {
+    starLoading();
+}
+
+void GameShell::starLoading() {
     _record.launchVars = initConfig();
     _record.paymentChanel = "Plix";
     _infoPanel->appendText("uid::" + uid());
     GameSession::setActiveSession(GameSession(_record.launchVars));
     sendShellLog("LocalInit", loadingTime());
-    starLoading();
+    loadFiles();
+    loadMainGame();
 }
 
 LaunchVars GameShell::initConfig() {
@@ -146,7 +155,7 @@ void GameShell::xmlToLaunchVars(const Xml& settings, LaunchVars& vars) {
     }
 }
 
-void GameShell::starLoading() {
+void GameShell::loadFiles() {
     AnalyticsManager::instance().reportEvent(EventActionDef::GAME_ACTION,
                                              EventActionDef::LOADING_START);
     _loadsStartedAt = getTimer();
@@ -160,12 +169,15 @@ void GameShell::starLoading() {
     for (std::size_t index = 0; index < _files.size(); ++index) {
         load(index);
     }
-    loadMainGame();
 }
 
 void GameShell::loadMainGame() {
     // Until it has a map the game shows nothing but its dialogs, which belong before the cover.
     addChildAt(refOf(&Game::instance()), getChildIndex(_cover.get()) + 1);
+    onMainGameComplete();
+}
+
+void GameShell::onMainGameComplete() {
     _hasGame = true;
 }
 
@@ -182,6 +194,10 @@ void GameShell::load(std::size_t index) {
 
 void GameShell::onFileEnded(std::size_t index, bool isLoaded) {
     _files[index].state = isLoaded ? StartupFile::Loaded : StartupFile::Failed;
+    updateNumFilesDoneLoading();
+}
+
+void GameShell::updateNumFilesDoneLoading() {
     const auto anyIs = [this](auto state) {
         return std::ranges::count(_files, state, &StartupFile::state) > 0;
     };

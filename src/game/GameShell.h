@@ -40,17 +40,22 @@ protected:
 
     /// The steps of start-up, in the order in which they run.
     virtual void onAddToStage();
+    virtual void initPlatform();
+    virtual void starLoading();
     virtual LaunchVars initConfig();
     virtual std::string getUserId() { return "testh_002"; }
     virtual void loadMainGame();
+    virtual void onMainGameComplete();
+    /// After each file. Once none is loading, it starts the game or says which have failed.
+    virtual void updateNumFilesDoneLoading();
     virtual void initGame();
+    virtual void updateLoaderProgress();
     virtual void hideLoaderAndShowApp();
 
     /// Chooses the language by the device's code for it.
     void setDeviceLanguage(std::string_view code);
     /// Overrides each setting that the element has a child for.
     static void xmlToLaunchVars(const Xml& settings, LaunchVars& vars);
-    bool hasGame() const { return _hasGame; }
     /// Milliseconds since this object was made.
     double loadingTime() const;
 
@@ -64,13 +69,12 @@ private:
         enum { Loading, Loaded, Failed } state = Loading;
     };
 
-    void starLoading();
+    void loadFiles();
     void load(std::size_t index);
     void onFileEnded(std::size_t index, bool isLoaded);
     void reportFailedFiles();
     void retryFailedFiles();
     void onFirstAreaProgress(GameInitialLoadEvent& event);
-    void updateLoaderProgress();
 
     double _createdAt;
     double _loadsStartedAt = 0;

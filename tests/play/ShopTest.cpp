@@ -190,6 +190,20 @@ TEST_F(Shop, ALockedCardSaysWhyAndTakesNothing) {
     expectReloadAgrees();
 }
 
+TEST_F(Shop, AStorageRaisesTheCapWhenItIsBoughtAndNotWhileItIsOnOffer) {
+    editAccount([](gateway::Account& account) { account.base.find(1)->level = 3; });
+    const int cap = player().capOf(Resource::Coin);
+    pick("Resources", "GoldStorage");
+    EXPECT_EQ(player().capOf(Resource::Coin), cap);
+
+    tapButton("yes");
+    const int raised = player().capOf(Resource::Coin);
+    EXPECT_GT(raised, cap);
+    EXPECT_EQ(GUI::instance().coinBar().labelText(), "max " + std::to_string(raised));
+    expectReloadAgrees();
+    EXPECT_EQ(player().capOf(Resource::Coin), raised);
+}
+
 TEST_F(Shop, CoinAndOilPacksGiveWhatTheCardSaysAndNeverOverfill) {
     setStock(0, 99'999, 250);
     for (const char* name : {"CoinPack2", "CoinPack3"}) {

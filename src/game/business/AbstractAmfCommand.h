@@ -22,6 +22,7 @@ public:
     const Value::List& params() const override { return _params; }
 
     Value::List updateQuest() const override { return _updateQuest; }
+    void setUpdateQuest(Value::List entries) { _updateQuest = std::move(entries); }
     void updateQuestPush(const Value::List& entries);
     Value::List updateProducePets() const override;
     Value::List producePetTime() const override;

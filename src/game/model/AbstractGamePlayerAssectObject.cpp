@@ -50,4 +50,9 @@ Ref<Player> AbstractGamePlayerAssectObject::player() {
     return gameState() == GameState::NEIGHBOR ? manager.neighborPlayer : manager.activePlayer();
 }
 
+std::string AbstractGamePlayerAssectObject::gameuid() {
+    const Ref<Player> owner = player();
+    return owner ? owner->gameuid() : "";
+}
+
 } // namespace tavrenn

@@ -62,6 +62,8 @@ public:
 
     /// The neighbour while one is visited, else the active player.
     static Ref<Player> player();
+    /// That player's game user id; empty without one.
+    static std::string gameuid();
 
 protected:
     AbstractGamePlayerAssectObject(BuildingType type, int id) : _type(type), _id(id) {}

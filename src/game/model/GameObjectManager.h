@@ -25,6 +25,9 @@ public:
     /// Announces nothing.
     void setActivePlayer(Ref<Player> player);
 
+    void initializeActivePlayer(Ref<Player> player) { setActivePlayer(std::move(player)); }
+    /// A player has one base only.
+    static constexpr bool isUserInHometown() { return true; }
     /// Files a player under its `gameuid`, unless one is filed there already.
     void addPlayer(const Ref<Player>& player);
     Ref<Player> getPlayerByGameUid(std::string_view gameuid) const;
@@ -41,6 +44,9 @@ public:
     void updatePlayer(std::string_view name, const Value& value);
     /// Adds each member of a server record to the active player's number of that name.
     void applyAccountChange(const Value& deltas);
+
+    /// For a change that was made past this class, such as a new cap.
+    void announceUpdate();
 
     /// The totals that the deltas would leave.
     ResourceChange getModifyValue(const ResourceChange& deltas) const;
@@ -98,7 +104,6 @@ public:
     PlayerPackage activePlayerPackage;
 
 private:
-    void announceUpdate();
     rules::SpeedUpPrices speedUpPrices() const;
 
     Ref<Player> _activePlayer;

@@ -3,11 +3,11 @@
 namespace tavrenn::InitialGameArea {
 
 const Xml& xml() {
-    static const Xml LAYOUT = Xml::parse(R"(
+    constexpr char TEXT[] = R"(
         <Map title="ZUL" width="32" height="32">
             <Camera x="0" y="0" zoom="0.7"/>
-        </Map>)")
-                                  .value();
+        </Map>)";
+    static const Xml LAYOUT = Xml::parse(TEXT).value();
     return LAYOUT;
 }
 

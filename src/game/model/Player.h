@@ -59,6 +59,8 @@ public:
     const std::string& gameuid() const { return _gameuid; }
     void setGameuid(std::string gameuid) { _gameuid = std::move(gameuid); }
     bool isActiveUser() const;
+    /// The game sells no memberships.
+    static constexpr bool isVip() { return false; }
 
     int coin() const { return _coin; }
     int oil() const { return _oil; }

@@ -14,6 +14,7 @@ public:
 
     /// Traps are not upgraded: the damage is that of level 1.
     int hurtValue() const { return record().levelhurt.at(1); }
+    int getLevelHurt(int /*level*/) const { return hurtValue(); }
 
 protected:
     bool hasHealth() const override { return false; }

@@ -40,6 +40,8 @@ public:
     void dispose() override;
 
     bool isNew() const { return _isNew; }
+    /// Whether the player is still choosing its place, and has not bought it yet.
+    bool isOnOffer() const { return _isNew && !_isPurchaseSent && dataid() < 1; }
     /// Once its purchase is on its way to the server, `Player::flushBuilding` leaves it alone.
     bool isPurchaseSent() const { return _isPurchaseSent; }
     void markPurchaseSent() { _isPurchaseSent = true; }
@@ -73,7 +75,7 @@ public:
     virtual void startUpgrade();
 
     /// End a job and free its builder. A cancelled construction leaves the map and the player.
-    virtual void onConstructFinished();
+    void onConstructFinished();
     void onUpgradeFinished();
     void onConstructCanceled();
     void onUpgradeCanceled();

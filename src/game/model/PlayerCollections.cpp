@@ -193,7 +193,7 @@ int Player::getPlayerContainerEntityMaxNumberByItemId(std::string_view itemid) c
     int capacity = 0;
     for (const auto& container : _containerEntities) {
         if (container->itemid() == itemid) {
-            capacity += container->getMaxNumber();
+            capacity += container->ownedCapacity();
         }
     }
     return capacity;

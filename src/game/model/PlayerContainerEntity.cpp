@@ -110,7 +110,7 @@ std::string PlayerContainerEntity::storedSkin() const {
 
 bool PlayerContainerEntity::isCanAddPet(std::string_view petId) const {
     const Pet& pet = orBlank(GameObjectManager::getInstance().getPetById(petId));
-    return _allPetsPopulation + pet.population <= getMaxNumber();
+    return _allPetsPopulation + pet.population <= ownedCapacity();
 }
 
 void PlayerContainerEntity::onAllMapObjectAdded() {

@@ -31,6 +31,8 @@ public:
     /// Brings the tooltip and the overlay up to date.
     void refreshNumber() { setNumber(_number); }
     int getMaxNumber() const { return record().getInputByLevel(level()); }
+    /// What it adds to its owner's cap or camp room: nothing until it has been bought.
+    int ownedCapacity() const { return isOnOffer() ? 0 : getMaxNumber(); }
 
     /// The room taken by the troops put into this camp since the home map was built.
     int allPetsPopulation() const { return _allPetsPopulation; }

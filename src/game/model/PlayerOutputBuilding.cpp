@@ -112,14 +112,6 @@ void PlayerOutputBuilding::setIdle() {
     setStatus(ST_PRODUCING);
 }
 
-void PlayerOutputBuilding::onConstructFinished() {
-    // No reply gives a new producer a harvest time, and without one it would count as full.
-    if (_harvesttime == 0) {
-        _harvesttime = toInt(DateUtil::serverNow() / TimePeriod::MS_IN_SECOND);
-    }
-    PlayerBuilding::onConstructFinished();
-}
-
 void PlayerOutputBuilding::onStatusChanged(BuildingStatus status) {
     if (status == ST_PRODUCING) {
         _harvestPeriod = periodFromNow(production().fullMillis() * rules::Production::READY_SHARE);

@@ -47,7 +47,6 @@ public:
 
     void onAllMapObjectAdded() override;
     void setIdle() override;
-    void onConstructFinished() override;
 
 protected:
     void onStatusChanged(BuildingStatus status) override;

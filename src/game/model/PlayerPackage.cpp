@@ -4,7 +4,8 @@
 
 namespace tavrenn {
 
-int PlayerPackage::countOf(const std::vector<Entry>& list, std::string_view id) {
+int PlayerPackage::getPlayerPackageById(std::string_view id, Kind kind) const {
+    const std::vector<Entry>& list = kind == Kind::Item ? item : skill;
     const auto entry = std::ranges::find(list, id, &Entry::id);
     return entry == list.end() ? 0 : entry->count;
 }
@@ -14,7 +15,7 @@ const PlayerPackage::Entry* PlayerPackage::getPackageItemById(std::string_view i
     return entry == item.end() ? nullptr : &*entry;
 }
 
-void PlayerPackage::removeItem(std::string_view id, std::optional<int> count) {
+void PlayerPackage::removePlayerPackageItem(std::string_view id, std::optional<int> count) {
     const auto entry = std::ranges::find(item, id, &Entry::id);
     if (entry == item.end()) {
         return;
@@ -25,7 +26,7 @@ void PlayerPackage::removeItem(std::string_view id, std::optional<int> count) {
     }
 }
 
-void PlayerPackage::removeSkill(std::string_view id) {
+void PlayerPackage::removePlayerPackageSkill(std::string_view id) {
     if (const auto entry = std::ranges::find(skill, id, &Entry::id); entry != skill.end()) {
         skill.erase(entry);
     }

@@ -13,13 +13,15 @@ struct PlayerPackage {
         int count = 0;
     };
 
-    /// The count of the first entry with that id in one of the two lists, else 0.
-    static int countOf(const std::vector<Entry>& list, std::string_view id);
+    enum class Kind { Item, Skill };
+
+    /// The count of the first entry of that kind with that id, else 0.
+    int getPlayerPackageById(std::string_view id, Kind kind) const;
     const Entry* getPackageItemById(std::string_view id) const;
 
     /// Takes some of an item, or all of it. An entry that runs out is removed.
-    void removeItem(std::string_view id, std::optional<int> count = std::nullopt);
-    void removeSkill(std::string_view id);
+    void removePlayerPackageItem(std::string_view id, std::optional<int> count = std::nullopt);
+    void removePlayerPackageSkill(std::string_view id);
 
     std::vector<Entry> item;
     std::vector<Entry> skill;

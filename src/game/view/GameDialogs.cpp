@@ -84,6 +84,7 @@ bool checkHarvestsAnswered() {
         .message = texts.getText("not_enough_tip"),
         .width = 500,
         .height = 250,
+        .onOk = [] {},
         .okText = texts.getText("ok"),
     });
     return false;

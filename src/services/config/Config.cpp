@@ -88,6 +88,7 @@ std::string Config::textWith(std::string_view key,
                              const std::vector<std::string>& arguments) const {
     const auto entry = _configParams.find(key);
     if (entry == _configParams.end()) {
+        GameLog::print("ConfigKeyNotFoundError = ", key);
         reportMissing("key", key);
         return std::string(key);
     }

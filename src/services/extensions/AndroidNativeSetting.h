@@ -10,7 +10,7 @@ class AndroidNativeSetting : public ExtensionWrapper {
 public:
     static constexpr char EXTENSION_ID[] = "com.norv.nativeExtensions";
 
-    explicit AndroidNativeSetting(SingleKey) : ExtensionWrapper(EXTENSION_ID) {}
+    explicit AndroidNativeSetting(SingleKey) : ExtensionWrapper(EXTENSION_ID, "AndroidUid") {}
     static AndroidNativeSetting& getInstance() { return single<AndroidNativeSetting>(); }
 
     std::string generateUUID() { return call("generateUUID").textOr(); }

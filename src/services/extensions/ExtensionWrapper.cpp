@@ -10,7 +10,7 @@ void ExtensionWrapper::init() {
     if (_context) {
         _context->addEventListener(StatusEvent::STATUS, this, &ExtensionWrapper::onStatus);
     } else {
-        GameLog::print("[", _extensionId, "] extCtx is null.");
+        GameLog::print("[", _logName, "] extCtx is null.");
     }
 }
 

@@ -11,7 +11,9 @@ public:
     bool hasContext() const { return _context != nullptr; }
 
 protected:
-    explicit ExtensionWrapper(const char* extensionId) : _extensionId(extensionId) {}
+    /// In the log it goes by its id, unless it is given a name.
+    explicit ExtensionWrapper(const char* extensionId, const char* logName = nullptr)
+        : _extensionId(extensionId), _logName(logName ? logName : extensionId) {}
 
     void init() override;
     Value call(std::string_view name, const Value::List& arguments = {});
@@ -19,6 +21,7 @@ protected:
 
 private:
     const char* _extensionId;
+    const char* _logName;
     Ref<Extension> _context;
 };
 

@@ -1,10 +1,15 @@
 #include "services/proxy/AMFConnection.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scope.h"
 #include "services/utils/GameLog.h"
 
 namespace tavrenn {
 namespace {
+
+struct Defaults {
+    AmfEncoding encoding = AmfEncoding::Amf3;
+};
 
 std::optional<AMFPacket> decodeResponse(std::string_view bytes) {
     try {
@@ -21,6 +26,14 @@ AMFConnection::~AMFConnection() {
     close();
 }
 
+AmfEncoding AMFConnection::defaultObjectEncoding() {
+    return single<Defaults>().encoding;
+}
+
+void AMFConnection::setDefaultObjectEncoding(AmfEncoding encoding) {
+    single<Defaults>().encoding = encoding;
+}
+
 void AMFConnection::connect(std::string url) {
     close();
     _url = std::move(url);
@@ -30,7 +43,7 @@ void AMFConnection::call(const std::string& target, AMFResponder responder,
                          const std::vector<AmfCommandRequest>& commands) {
     const std::string responseUri = "/" + std::to_string(_responseCounter++);
     std::string body = encodePacket(
-        {_objectEncoding, _amfHeaders, {NorvAmfMessage(target, responseUri, commands)}});
+        {objectEncoding(), _amfHeaders, {NorvAmfMessage(target, responseUri, commands)}});
     _pendingRequests[responseUri] = std::move(responder);
 
     if (!_transfer) {

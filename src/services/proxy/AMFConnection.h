@@ -38,7 +38,10 @@ public:
     bool isWaiting() const { return _transfer != nullptr; }
     const std::string& url() const { return _url; }
 
-    AmfEncoding objectEncoding() const { return _objectEncoding; }
+    /// The encoding of every connection that has not been given one of its own; AMF3 at first.
+    static AmfEncoding defaultObjectEncoding();
+    static void setDefaultObjectEncoding(AmfEncoding encoding);
+    AmfEncoding objectEncoding() const { return _objectEncoding.value_or(defaultObjectEncoding()); }
     void setObjectEncoding(AmfEncoding encoding) { _objectEncoding = encoding; }
     /// Who hears the headers of replies.
     void setClient(HeaderClient client) { _client = std::move(client); }
@@ -55,7 +58,7 @@ private:
     Ref<Transfer> _transfer;
     unsigned _responseCounter = 0;
     std::map<std::string, AMFResponder> _pendingRequests;
-    AmfEncoding _objectEncoding = AmfEncoding::Amf3;
+    std::optional<AmfEncoding> _objectEncoding;
     std::vector<AMFHeader> _amfHeaders;
     HeaderClient _client;
 };

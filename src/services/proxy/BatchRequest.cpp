@@ -22,7 +22,7 @@ const Value* findEntry(const Value& body, const std::string& name) {
     return nullptr;
 }
 
-std::string refusalText(const Value& entry) {
+std::string parseResponseError(const Value& entry) {
     const Value& details = entry.has("errorCode") ? entry : entry["data"];
     return std::string(trim(
         fmt::format("refused {} {}", details["errorCode"].textOr(), details["message"].textOr())));
@@ -33,7 +33,7 @@ void route(const Value& body, IAmfCommand& command) {
     if (!entry) {
         command.fault({Failure::Cause::Incomplete, "the reply does not mention it"});
     } else if (!(*entry)["status"].toBool() || (*entry)["data"].has("errorCode")) {
-        command.fault({Failure::Cause::Refused, refusalText(*entry), *entry});
+        command.fault({Failure::Cause::Refused, parseResponseError(*entry), *entry});
     } else {
         command.result((*entry)["data"]);
         command.afterResult(body["metadata"]);

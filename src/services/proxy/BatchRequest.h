@@ -21,6 +21,9 @@ public:
     /// Reasons for `IBatchRequestListener::appReloadCallback`.
     static constexpr const char* SESSION_INVALID = "SESSION_INVALID";
     static constexpr const char* API_OUTDATED = "API_OUTDATED";
+    static bool isAppReloadNeeded(std::string_view reason) {
+        return reason == SESSION_INVALID || reason == API_OUTDATED;
+    }
 
     explicit BatchRequest(Weak<IBatchRequestListener> listener = {})
         : _listener(std::move(listener)) {}

@@ -18,11 +18,13 @@ constexpr std::size_t DIGITS_PER_PIXEL = 8;
 SharedObjectManager::SharedObjectManager(std::string_view hostName)
     : _storage(LocalStore::open(hostName)) {
     if (!_storage) {
-        GameLog::print("Was unable to retrive a shared object with name [", hostName, "]");
+        GameLog::print("Was unable to retrive a shared object with name [", hostName,
+                       "] and localPath [/]");
     }
 }
 
 bool SharedObjectManager::add(std::string_view key, Value value) {
+    GameLog::print("Adding shared object with key = ", key);
     if (_storage) {
         _storage->data().set(key, std::move(value));
     } else {

@@ -2,7 +2,9 @@
 #include "platform/core/Files.h"
 #include "platform/value/Strings.h"
 #include "rules/BattleMapInfo.h"
+#include "services/config/AppConfig.h"
 #include "services/config/ContentFile.h"
+#include "services/texture/FreameRect.h"
 #include "services/utils/GameLog.h"
 #include "support/ScopeTest.h"
 
@@ -55,6 +57,29 @@ TEST_F(CatalogueTest, AShopTabTakesItsPlaceFromItsFirstRow) {
     </Group></db>)");
     EXPECT_EQ(catalogue.shopItemTypeMap().at("Army").sell_index, 3);
     EXPECT_THAT(catalogue.shopItemMap().at("Army"), SizeIs(2));
+}
+
+TEST_F(CatalogueTest, AShopPictureLiesInTheFolderOfItsKindAndNeverOutside) {
+    AppConfig::env().populate("shop_assets_url=/shop");
+    read(R"(<database><Group>
+        <Prop id="1" type="tree" base_cache_key="oak"/>
+        <Item id="2" name="cart" type="car" base_cache_key="cart"/>
+        <Item id="3" name="bad" type=".." base_cache_key="save"/>
+    </Group></database>)");
+    EXPECT_EQ(catalogue.getPropById("1")->getShopImage(), "/shop/prop/oak.clips");
+    EXPECT_EQ(catalogue.getItemById("2")->getShopImage(), "/shop/car/cart.clips");
+    EXPECT_EQ(catalogue.getItemById("3")->getShopImage(), "");
+}
+
+TEST_F(CatalogueTest, FramesOfOneNameAreAppendedInDocumentOrder) {
+    Catalogue::ByText<std::vector<FreameRect>> frames{{"a_1", {{.x = 1}}}};
+    const auto atlas = Xml::parse(R"(<atlas>
+        <SubTexture name="a_1" x="2"/><SubTexture name="b" offy="4"/><SubTexture name="a_1" x="3"/>
+    </atlas>)");
+    Catalogue::initXML(atlas.value(), frames);
+    ASSERT_THAT(frames["a_1"], SizeIs(3));
+    EXPECT_EQ(frames["a_1"].back().x, 3);
+    EXPECT_EQ(frames["b"].at(0).offy, 4);
 }
 
 class ShippedDatabase : public CatalogueTest {

@@ -295,18 +295,6 @@ TEST_F(PlayerBuildingTest, ReachingTheCapLeavesAProducersJobAlone) {
     EXPECT_EQ(building(1).status(), ST_HARVEST_FULL);
 }
 
-TEST_F(PlayerBuildingTest, ANewProducerStartsEmpty) {
-    show(R"({"workerBuildings": [{"dataid": 1}]})");
-    const auto mine =
-        as<PlayerOutputBuilding>(manager().createBuildingFromType(BuildingType::Output, "230002"));
-    place(mine);
-    mine->startConstruction();
-    passAfter(30);
-    EXPECT_EQ(mine->status(), ST_PRODUCING);
-    passAfter(90);
-    EXPECT_EQ(mine->getHarvestOuputs(mine->getModifiedTimePassedSec()), 10);
-}
-
 TEST_F(PlayerBuildingTest, AStorageShowsHowFullItIs) {
     show(R"({"workerBuildings": [{"dataid": 9}], "containerEntities": [
         {"dataid": 1, "itemid": "250003", "number": 1200},

@@ -140,6 +140,30 @@ TEST_F(PlayerTest, CancellingAPlacementKeepsWhatWasPaidFor) {
     EXPECT_THAT(PlayerContainerEntity::campArr(), SizeIs(2));
 }
 
+TEST_F(PlayerTest, AStorageOrACampCountsOnlyOnceItIsBought) {
+    load("{}");
+    const auto storage = manager().createBuildingFromType(BuildingType::Container, "250003");
+    const auto camp = manager().createBuildingFromType(BuildingType::Container, "250001");
+    EXPECT_EQ(player().capOf(Resource::Coin), 1000);
+    EXPECT_EQ(player().freeCampRoom(), 0);
+
+    storage->markPurchaseSent();
+    camp->markPurchaseSent();
+    EXPECT_EQ(player().capOf(Resource::Coin), 2000);
+    EXPECT_EQ(player().freeCampRoom(), 20);
+}
+
+TEST_F(PlayerTest, AnItemLeavesThePackageWhenItRunsOut) {
+    using enum PlayerPackage::Kind;
+    PlayerPackage package{.item = {{"a", 3}, {"b", 2}}, .skill = {{"a", 7}}};
+    package.removePlayerPackageItem("a", 1);
+    EXPECT_EQ(package.getPlayerPackageById("a", Item), 2);
+    package.removePlayerPackageItem("a", 5);
+    package.removePlayerPackageItem("b");
+    EXPECT_THAT(package.item, IsEmpty());
+    EXPECT_EQ(package.getPlayerPackageById("a", Skill), 7);
+}
+
 TEST_F(PlayerTest, AReplySetsWhatTheHallAndTheStoragesHold) {
     load(
         R"({"townBuildings": [{"dataid": 1, "oil": 3}], "containerEntities": [{"dataid": 2, "itemid": "250002"}]})");

@@ -98,6 +98,10 @@ AbstractBuyCommand::AbstractBuyCommand(std::string name, Value record, Ref<Playe
 
 void AbstractBuyCommand::execute() {
     _building->markPurchaseSent();
+    if (_building->type() == BuildingType::Container) {
+        // From now on it counts towards the caps.
+        GameObjectManager::getInstance().announceUpdate();
+    }
     AbstractSynchronousAmfCommand::execute();
 }
 
@@ -211,9 +215,6 @@ void StopWorker::init() {
 }
 
 void StopWorker::onSuccess(const Value& data) {
-    if (!data.toBool()) {
-        return;
-    }
     for (const Resource resource : {Resource::Points, Resource::Coin, Resource::Oil}) {
         if (const int refund = data[rules::resourceName(resource)].toInt(); refund != 0) {
             GameObjectManager::getInstance().changeResources({{resource, refund}});

@@ -188,7 +188,7 @@ int HomeHerosManager::getTotalPopulationOfAllCamp() const {
 int HomeHerosManager::getTotalCapacityOfAllCamp() const {
     int total = 0;
     for (const auto& camp : PlayerContainerEntity::campArr()) {
-        total += camp->getMaxNumber();
+        total += camp->ownedCapacity();
     }
     return total;
 }

@@ -4,7 +4,7 @@
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
 #include "services/config/AppConfig.h"
-#include "services/config/ContentUrl.h"
+#include "services/config/MapConfig.h"
 #include "services/utils/DateUtil.h"
 #include "services/utils/TimePeriod.h"
 
@@ -27,10 +27,10 @@ void setAngles(AbstractStaticMapObject& record, const Value& angles) {
 
 } // namespace
 
-std::string shopImageUrl(const AbstractGameObject& record, std::string_view key) {
-    const std::string folder =
-        fillUrl(AppConfig::env().getValue("shop_assets_url") + "/$", record.type);
-    return fillUrl(folder + "/$.png", key);
+std::string shopImageUrl(std::string_view folder, std::string_view key) {
+    const std::string path = fillUrl(std::string("$") + MapConfig::LIBRARY_EXTENSION,
+                                     std::string(folder).append("/").append(key));
+    return path.empty() ? path : AppConfig::env().getValue("shop_assets_url") + "/" + path;
 }
 
 bool AbstractGameObject::setProperty(std::string_view key, const Value& value) {

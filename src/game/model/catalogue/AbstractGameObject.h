@@ -44,6 +44,10 @@ struct AbstractStaticMapObject : AbstractNamedGameObject {
 
     /// Whether it has a picture for a facing: "NE", "NW", "SE" or "SW".
     bool hasAngle(std::string_view facing) const;
+    bool hasAngleNE() const { return hasAngle("NE"); }
+    bool hasAngleNW() const { return hasAngle("NW"); }
+    bool hasAngleSE() const { return hasAngle("SE"); }
+    bool hasAngleSW() const { return hasAngle("SW"); }
 
     /// The footprint in cells, from the attribute `grid`, as in "3_3".
     int iso_width = 0;

@@ -96,7 +96,7 @@ bool Prop::setProperty(std::string_view key, const Value& value) {
 }
 
 std::string Prop::getShopImage() const {
-    return shopImageUrl(*this, base_cache_key);
+    return shopImageUrl("prop", base_cache_key);
 }
 
 } // namespace tavrenn

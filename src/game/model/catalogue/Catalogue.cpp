@@ -2,6 +2,7 @@
 
 #include "game/control/preload/PreloadController.h"
 #include "services/config/MapConfig.h"
+#include "services/texture/TextureAtlas.h"
 #include "services/utils/GameLog.h"
 
 namespace tavrenn {
@@ -347,6 +348,30 @@ void Catalogue::preLoadGroup() const {
             }
         }
     }
+}
+
+void Catalogue::initXML(const Xml& atlas, ByText<std::vector<FreameRect>>& frames) {
+    const TextureAtlas withoutSheet(atlas, nullptr);
+    for (const auto& [name, rects] : withoutSheet.rects(TextureAtlas::NameRule::Whole)) {
+        std::vector<FreameRect>& list = frames[name];
+        list.insert(list.end(), rects.begin(), rects.end());
+    }
+}
+
+void Catalogue::addActivityGiftbag(const ActivityGiftbag& bag) {
+    _tables->giftbags[bag.id] = bag;
+}
+
+void Catalogue::setWallMap(ByText<Wall> walls) {
+    _tables->walls = std::move(walls);
+}
+
+void Catalogue::setBombMap(ByText<Bomb> bombs) {
+    _tables->bombs = std::move(bombs);
+}
+
+void Catalogue::setPvemapMap(ByNumber<PveMapInfo> maps) {
+    _tables->campaignMaps = std::move(maps);
 }
 
 } // namespace tavrenn

@@ -14,6 +14,8 @@
 
 namespace tavrenn {
 
+struct FreameRect;
+
 /// The game's static data, read once from the game database. Lookups give null for a key that is
 /// not filed; the records they point to live as long as the catalogue and never change.
 class Catalogue {
@@ -92,6 +94,16 @@ public:
 
     /// Queues the files of the database's `PreLoading` elements for download in the background.
     void preLoadGroup() const;
+
+    /// Appends the frames of an atlas to the lists of their names, in document order.
+    static void initXML(const Xml& atlas, ByText<std::vector<FreameRect>>& frames);
+
+    /// For records that come from elsewhere than the database. Like `init`, these belong to
+    /// start-up: what a lookup has given for a replaced record is no longer good.
+    void addActivityGiftbag(const ActivityGiftbag& bag);
+    void setWallMap(ByText<Wall> walls);
+    void setBombMap(ByText<Bomb> bombs);
+    void setPvemapMap(ByNumber<PveMapInfo> maps);
 
 protected:
     Catalogue();

@@ -70,6 +70,18 @@ struct PetLevel {
 struct ExtraCatalogue {
     static ExtraCatalogue& instance() { return single<ExtraCatalogue>(); }
 
+    void addTech(const Tech& row) { techMap[row.id] = row; }
+    void addTimeQueue(const TimeQueue& row) { timeQueueMap[row.id] = row; }
+    void addTimeQueueSpeedUp(const TimeQueueSpeedUp& row) { timeQueueSpeedUpMap[row.id] = row; }
+
+    /// Each gives null for an id that is not filed.
+    const Tech* getTechById(int id) const;
+    const TimeQueue* getTimeQueueById(int id) const;
+    const TimeQueueSpeedUp* getTimeQueueSpeedUpById(int id) const;
+    const PetUpgrade* petUpgradeMapByItemId(std::string_view id) const;
+    const PetUpgradeCost* petUpgradeCostMapByItemId(std::string_view id) const;
+    const PetLevel* getPetLevelById(int id) const;
+
     /// The speed-ups of one type of time queue.
     std::map<int, TimeQueueSpeedUp> getTimeQueueSpeedUp(int type) const;
 

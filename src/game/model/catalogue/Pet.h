@@ -28,6 +28,8 @@ struct Pet : AbstractStaticMapObject {
     bool setProperty(std::string_view key, const Value& value) override;
 
     HeroType heroType() const;
+    /// Troops are trained, not bought: they have none.
+    static std::string getShopImage() { return {}; }
     bool flies() const { return unitType == UNIT_TYPE_AIR; }
     int getLevelHurt(int atLevel) const { return levelhurt.at(atLevel); }
     int getLevelOilCost(int atLevel) const { return oil_cost.at(atLevel); }

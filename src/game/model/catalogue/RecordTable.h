@@ -17,8 +17,8 @@ inline rules::Resource valueAs<rules::Resource>(const Value& value) {
     return rules::resourceFromName(value.textOr()).value_or(rules::Resource::Coin);
 }
 
-/// The shop picture of a record, in the folder of its type.
-std::string shopImageUrl(const AbstractGameObject& record, std::string_view key);
+/// The library with a record's shop picture; empty for names that lead out of the shop's folder.
+std::string shopImageUrl(std::string_view folder, std::string_view key);
 
 /// Sets a flag from a number. The plain conversion would take the text "0" for true.
 template <class Record>

@@ -4,6 +4,8 @@
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
 
+#include <algorithm>
+
 namespace tavrenn {
 
 namespace {
@@ -55,12 +57,9 @@ bool BuildingMaxNum::setProperty(std::string_view key, const Value& value) {
 }
 
 int BuildingMaxNum::getNumByItemId(std::string_view itemid) const {
-    for (const Entry& entry : infoarr) {
-        if (entry.itemid == itemid) {
-            return entry.number;
-        }
-    }
-    return 0;
+    // Of two pairs for one item the later holds.
+    const auto entry = std::ranges::find(infoarr.rbegin(), infoarr.rend(), itemid, &Entry::itemid);
+    return entry == infoarr.rend() ? 0 : entry->number;
 }
 
 bool Init::setProperty(std::string_view key, const Value& value) {

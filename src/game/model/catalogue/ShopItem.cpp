@@ -85,7 +85,7 @@ bool Item::setProperty(std::string_view key, const Value& value) {
 }
 
 std::string Item::getShopImage() const {
-    return shopImageUrl(*this, base_cache_key);
+    return shopImageUrl(type, base_cache_key);
 }
 
 std::string Item::getLootImage() const {

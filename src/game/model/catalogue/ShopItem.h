@@ -43,6 +43,10 @@ struct ShopItem : AbstractStaticGameObject {
     /// Takes the price from the active player, or takes nothing and returns false. Shows no dialog.
     bool doBuy() const;
 
+    /// A mark that lasts for the run, whatever `unlock_level` says.
+    bool isUnlock() const { return _isUnlock; }
+    void unLockItem() const { _isUnlock = true; }
+
     /// What it sells: the id of a building or of an `Item`.
     std::string itemid;
     /// The gems in a pack.
@@ -52,6 +56,9 @@ struct ShopItem : AbstractStaticGameObject {
     /// The row's place within its category.
     int sell_index = 0;
     std::string max_amount;
+
+private:
+    mutable bool _isUnlock = false;
 };
 
 /// Something that a shop row or a loot drop hands over: its `type` is "coin", "oil", "points" or
@@ -74,6 +81,12 @@ struct Item : AbstractStaticGameObject, LimitedOffer {
     const std::string& toString() const { return name; }
     std::string getShopImage() const;
     std::string getLootImage() const;
+
+    /// Items are used up as they are handed over, so a player holds none and has no limit.
+    static constexpr int getQuantityForPlayer(const Player& /*player*/) { return 0; }
+    static constexpr bool canPlayerBuyMore(const Player& /*player*/, int /*count*/ = 1) {
+        return true;
+    }
 
     std::string base_cache_key;
     /// Gems for one unit.

@@ -82,8 +82,7 @@ void drop(const Ref<IsoBuilding>& building) {
     // A dialog in between has ended the selection, and it is the selected building that goes.
     DisplayObjectMouseController::getInstance().setCurIsoBuilding(building);
     GameController::getInstance().cancelPurchaseObject();
-    // The bars may have counted it in the meantime.
-    GUI::instance().updateCapLabels();
+    // A hut on offer counts as a builder.
     GUI::instance().updateWorkerInfo();
 }
 

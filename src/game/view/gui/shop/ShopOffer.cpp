@@ -104,9 +104,7 @@ int countOwned(const std::string& itemid) {
                             ? player->buildingsOfType(BuildingType::Bomb)
                             : player->getBuildingsByItemId(itemid);
     // One that is still being placed is in the lists already.
-    const auto isPaid = [](const auto& model) {
-        return !model->isNew() || model->isPurchaseSent();
-    };
+    const auto isPaid = [](const auto& model) { return !model->isOnOffer(); };
     return static_cast<int>(std::ranges::count_if(models, isPaid));
 }
 
