@@ -22,8 +22,8 @@ struct CommandSurroundings : ServerErrorDialog, ICommandNotices, ICommandFlow, I
     void showUnderProtection() override { log += "shielded "; }
     void reloadHome() override { log += "home "; }
     bool isStartupComplete() const override { return true; }
-    std::map<int, std::string> queueTexts() const override { return queues; }
-    std::map<int, double> produceTimes() const override { return times; }
+    std::map<int, std::string> getProducePetsForMetadata() const override { return queues; }
+    std::map<int, double> producePetsTimeArr() const override { return times; }
 
     std::string log;
     std::map<int, std::string> queues;

@@ -1,4 +1,6 @@
 #include "game/control/HomePlayerWorkerManager.h"
+#include "game/control/PlayerBuildingManager.h"
+#include "game/model/GameObjectManager.h"
 #include "game/model/PlayerGarbage.h"
 #include "game/view/gui/buttons/GuiBtimapBuildingTipButton.h"
 #include "game/view/iso/IsoBuilding.h"
@@ -89,6 +91,32 @@ TEST_F(ActionBar, CollectTurnsOnAsTheMineFills) {
     tapButton("collect");
     EXPECT_GT(player().coin(), coin);
     expectReloadAgrees();
+}
+
+TEST_F(ActionBar, AFullMineNamesTheStorageAndCollectsNothing) {
+    const std::string storage = text("GoldStorage_Name");
+    const std::string message =
+        AppConfig::text().getText("can_not_harvest_tip", storage, storage, storage);
+    setStock(player().capOf(Resource::Coin), 0, 0);
+    passTime(HOUR);
+    ASSERT_EQ(building("GoldMine").status(), ST_HARVEST_FULL);
+
+    tapBuilding("GoldMine");
+    EXPECT_THAT(shownTexts(), Contains(message));
+    EXPECT_FALSE(isCollectOn());
+    savePicture("bar_storage_full");
+    run(3 * SECOND);
+    EXPECT_THAT(shownTexts(), testing::Not(Contains(message)));
+
+    // Spending turns the button on, but the mine counts as full until the ticker's next pass.
+    PlayerBuildingManager::instance().stop();
+    GameObjectManager::getInstance().changeResources({{Resource::Coin, -100}});
+    step();
+    const std::vector<int> before = stock();
+    tapButton("collect");
+    EXPECT_THAT(shownTexts(), Contains(message));
+    EXPECT_EQ(stock(), before);
+    EXPECT_THAT(server.received("building/Harvest"), IsEmpty());
 }
 
 TEST_F(ActionBar, AnUpgradeIsPaidCancelledForHalfAndSpedUp) {

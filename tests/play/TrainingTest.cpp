@@ -1,3 +1,4 @@
+#include "game/control/BuildingActions.h"
 #include "game/control/ProducePetsManager.h"
 #include "game/control/area/HomeHerosManager.h"
 #include "game/view/components/buttons/AbstractButton.h"
@@ -28,7 +29,9 @@ protected:
         act("Barrack", "train");
     }
 
-    static std::string queue() { return ProducePetsManager::instance().queueTexts()[BARRACK]; }
+    static std::string queue() {
+        return ProducePetsManager::instance().getProducePetsForMetadata()[BARRACK];
+    }
     static bool isDark(std::string_view card) {
         return dynamic_cast<ProducePetsPanel&>(*find(card)).look() !=
                ProducePetsPanel::Look::Bright;
@@ -134,6 +137,51 @@ TEST_F(Training, AnUpgradeOfTheBarrackPausesIt) {
     passTime(30 * SECOND);
     run(left);
     EXPECT_EQ(armyOf(MARKSMAN), 2);
+}
+
+TEST_F(Training, AnUpgradingBarrackRefusesAndTakesNothing) {
+    tapButton("close");
+    editAccount([](gateway::Account& account) { account.base.find(1)->level = 2; });
+    upgrade("Barrack");
+    const std::vector<int> before = stock();
+
+    // The action bar offers no way to the window meanwhile.
+    BuildingActions::showTraining(refOf(&building("Barrack")));
+    settle();
+    tapButton("Workman");
+    EXPECT_THAT(shownTexts(), Contains(text("barrack_upgrade_cannot_produce")));
+    EXPECT_EQ(queue(), "");
+    EXPECT_EQ(stock(), before);
+}
+
+TEST_F(Training, TwoBarracksTrainSideBySideAndShareTheCamps) {
+    tapButton("close");
+    editAccount([](gateway::Account& account) { account.base.add("220001", {23, 9}); });
+    const ProducePetsManager& queues = ProducePetsManager::instance();
+    const int second = building("Barrack", 1).dataid();
+    act("Barrack", "train");
+    queueUp("Workman", 8);
+    tapButton("close");
+
+    // The other queue counts against the camps, but is no part of this barrack's.
+    act(building("Barrack", 1), "train");
+    EXPECT_EQ(find("finish"), nullptr);
+    queueUp("Workman", 5);
+    EXPECT_THAT(ProducePetsPopup::instance().title(), testing::StartsWith("Train 5/"));
+    EXPECT_THAT(shownTexts(), Contains("Camp space after training: 23/20"));
+    EXPECT_FALSE(dynamic_cast<AbstractButton&>(*find("finish")).enabled());
+    tapButton("close");
+
+    const int army = armyOf(WORKMAN);
+    run(5 * SECOND);
+    EXPECT_EQ(armyOf(WORKMAN), army + 2);
+
+    // The last place in the camps goes to one of them, not to both.
+    run(30 * SECOND);
+    EXPECT_EQ(armyOf(WORKMAN), 20);
+    EXPECT_EQ(queues.countOf(WORKMAN, BARRACK) + queues.countOf(WORKMAN, second), 3);
+    EXPECT_EQ(player().oil(), 1500 - 13 * 20);
+    expectRestartAgrees();
 }
 
 TEST_F(Training, AHoldFillsTheQueueAndFullCampsStopItAndDarkenFinish) {

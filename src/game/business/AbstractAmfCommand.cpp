@@ -44,11 +44,11 @@ void AbstractAmfCommand::updateQuestPush(const Value::List& entries) {
 }
 
 Value::List AbstractAmfCommand::updateProducePets() const {
-    return indexedByDataid(linked<ITrainingState>().queueTexts());
+    return indexedByDataid(linked<ITrainingState>().getProducePetsForMetadata());
 }
 
 Value::List AbstractAmfCommand::producePetTime() const {
-    return indexedByDataid(linked<ITrainingState>().produceTimes());
+    return indexedByDataid(linked<ITrainingState>().producePetsTimeArr());
 }
 
 std::string AbstractAmfCommand::playerpets() const {

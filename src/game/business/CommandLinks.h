@@ -38,9 +38,9 @@ struct ICommandMap {
 struct ITrainingState {
     virtual ~ITrainingState() = default;
     /// Each queue as "troop:count" entries joined by commas.
-    virtual std::map<int, std::string> queueTexts() const { return {}; }
+    virtual std::map<int, std::string> getProducePetsForMetadata() const { return {}; }
     /// The server second at which the unit in training was started; now when there is none.
-    virtual std::map<int, double> produceTimes() const { return {}; }
+    virtual std::map<int, double> producePetsTimeArr() const { return {}; }
 };
 
 /// What the player sees of a command that did not get its way, beside the `ServerErrorDialog`.

@@ -46,7 +46,10 @@ bool isAtRest(const PlayerBuilding& building) {
 }
 
 bool canUpgrade(const PlayerBuilding& building) {
-    return isAtRest(building) && building.upgradetime() &&
+    const BuildingType type = building.type();
+    const bool hasLevels =
+        type != BuildingType::Worker && type != BuildingType::Garbage && type != BuildingType::Bomb;
+    return hasLevels && isAtRest(building) && building.upgradetime() &&
            building.level() < building.record().maxLevel;
 }
 
@@ -78,9 +81,7 @@ void speedUp(const Ref<PlayerBuilding>& building) {
     const int quoted = HomePlayerWorkerManager::getCleanTimeCostByBuilding(*building);
     const auto pay = [building, quoted] {
         if (isStillWorkedOn(*building)) {
-            // The server charges for the time that is left now, which may have become cheaper.
-            const int price = HomePlayerWorkerManager::getCleanTimeCostByBuilding(*building);
-            HomePlayerWorkerManager::instance().onCleanTime(*building, std::min(price, quoted));
+            HomePlayerWorkerManager::instance().onCleanTime(*building, quoted);
         }
     };
     const Config& texts = AppConfig::text();

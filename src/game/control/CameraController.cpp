@@ -118,7 +118,7 @@ void CameraController::onMapPress(MouseEvent& event) {
 
 void CameraController::startDrag(Point stagePoint) {
     _draggingTown = true;
-    _anchor = stagePoint;
+    _mouseDownEventPoint = stagePoint;
     killTweensOf(&view());
     _newerSample = _olderSample = view().position();
     _sampleTime = getTimer();
@@ -143,11 +143,13 @@ void CameraController::onPanMove(MouseEvent& event) {
         cancelDrag();
         return;
     }
-    const Point step = std::exchange(_anchor, event.stagePoint) - event.stagePoint;
+    const Point step = std::exchange(_mouseDownEventPoint, event.stagePoint) - event.stagePoint;
     if (std::max(std::abs(step.x), std::abs(step.y)) > DRAG_THRESHOLD) {
         _isDragging = true;
     }
-    doPanto(step.x / viez(), step.y / viez());
+    if (_draggingTown) {
+        doPanto(step.x / viez(), step.y / viez());
+    }
 
     if (getTimer() - _sampleTime > SAMPLE_INTERVAL) {
         _olderSample = std::exchange(_newerSample, view().position());

@@ -40,6 +40,10 @@ public:
     bool isBusy() const { return _isDragging || _isZooming; }
     /// Whether the view follows the pointer.
     bool draggingTown() const { return _draggingTown; }
+    void setDraggingTown(bool follows) { _draggingTown = follows; }
+    /// The point of the stage from which the pan's next step is measured.
+    Point mouseDownEventPoint() const { return _mouseDownEventPoint; }
+    void setMouseDownEventPoint(Point point) { _mouseDownEventPoint = point; }
 
     /// The zoom at which the world's picture just covers the screen.
     double minsScale() const { return _minsScale; }
@@ -85,8 +89,7 @@ private:
     /// The factor that the player's zooming changes.
     double _baseZoom = 1;
 
-    /// Where the pointer was at the last step of the pan.
-    Point _anchor;
+    Point _mouseDownEventPoint;
     /// The view's two last sampled positions, and the time of the newer.
     Point _newerSample;
     Point _olderSample;

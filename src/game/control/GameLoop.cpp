@@ -24,7 +24,7 @@ void GameLoop::stop() {
     }
 }
 
-void GameLoop::onListenerAdded(EventName type) {
+void GameLoop::refuseTimerEvent(EventName type) {
     if (type == Timer::TIMER || type == Timer::TIMER_COMPLETE) {
         throw std::logic_error(
             "The game loop dispatches GameTickEvent.TICK events, not timer events!");

@@ -41,11 +41,23 @@ public:
     void start();
     void stop();
 
-protected:
-    /// Refuses the timer's own events, which the loop never sends.
-    void onListenerAdded(EventName type) override;
+    /// Both throw for the timer's own events, which the loop never sends.
+    template <class E, class Owner, class Handler>
+    void addEventListener(EventType<E> type, Owner* owner, Handler handler,
+                          ListenerOptions options = {}) {
+        refuseTimerEvent(type);
+        EventDispatcher::addEventListener(type, owner, handler, options);
+    }
+
+    template <class Handler>
+    void removeEventListener(EventName type, const Object* owner, Handler handler,
+                             ListenerOptions options = {}) {
+        EventDispatcher::removeEventListener(type, owner, handler, options);
+        refuseTimerEvent(type);
+    }
 
 private:
+    static void refuseTimerEvent(EventName type);
     void tick();
 
     Ref<Timer> _timer;

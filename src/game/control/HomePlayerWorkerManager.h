@@ -23,7 +23,8 @@ public:
     void addWorkerToTagert(PlayerBuilding& building) override;
     void onWorkFinish(PlayerBuilding& building) override;
 
-    /// Pays gems to have the ticker's next pass finish a job. False when the player cannot pay.
+    /// Pays to have the ticker's next pass finish a job: the gems that were quoted, or its present
+    /// price if that is lower. False when the player cannot pay, or the job has ended.
     bool onCleanTime(PlayerBuilding& building, int gems);
     /// The gems that finish the building's job now; 0 without a job.
     static int getCleanTimeCostByBuilding(PlayerBuilding& building);

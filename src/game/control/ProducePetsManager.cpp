@@ -6,6 +6,7 @@
 #include "game/model/GameState.h"
 #include "game/model/Player.h"
 #include "game/model/PlayerBarrackBuilding.h"
+#include "game/view/popup/training/ProducePetsPopup.h"
 #include "platform/value/Convert.h"
 #include "services/utils/DateUtil.h"
 #include "services/utils/TimePeriod.h"
@@ -100,12 +101,16 @@ int ProducePetsManager::finishPrice(int dataid) const {
     return GameObjectManager::getInstance().getSpeedUpCostByLeftTime(seconds);
 }
 
-void ProducePetsManager::updateproducePets(const std::string& itemid, int change, int dataid) {
-    changeQueue(dataid, itemid, change, DateUtil::serverNow());
-}
+void ProducePetsManager::updateproducePets(const std::string& itemid, int change, int dataid,
+                                           std::optional<double> serverMillis) {
+    if (dataid < 0) {
+        const auto& shown = ProducePetsPopup::instance().playerbuilding();
+        if (!shown) {
+            return;
+        }
+        dataid = shown->dataid();
+    }
 
-void ProducePetsManager::changeQueue(int dataid, const std::string& itemid, int change,
-                                     double now) {
     Queue& queue = editLine(dataid).queue;
     const auto entry = findEntry(queue, itemid);
     if (entry == queue.end()) {
@@ -121,7 +126,7 @@ void ProducePetsManager::changeQueue(int dataid, const std::string& itemid, int 
         }
         queue.erase(entry);
     }
-    checkProduceingPets(dataid, now);
+    checkProduceingPets(dataid, serverMillis.value_or(DateUtil::serverNow()));
     dispatchEvent(QUEUE_CHANGE);
 }
 
@@ -198,7 +203,7 @@ void ProducePetsManager::advance(PlayerBarrackBuilding& barrack, double now, dou
     if (unit->endtime <= now) {
         // The next unit starts when this one ended, however late the tick has come.
         const UnitInTraining finished = *std::exchange(unit, std::nullopt);
-        changeQueue(barrack.dataid(), finished.itemid, -1, finished.endtime);
+        updateproducePets(finished.itemid, -1, barrack.dataid(), finished.endtime);
     }
 }
 
@@ -209,7 +214,7 @@ void ProducePetsManager::sendCommand(int dataid, Callback onAccepted) {
     }
 }
 
-void ProducePetsManager::doFinish(int dataid, int gems) {
+void ProducePetsManager::produceQuickLy(int dataid) {
     const auto barrack = findBarrack(dataid);
     if (!barrack) {
         return;
@@ -219,11 +224,15 @@ void ProducePetsManager::doFinish(int dataid, int gems) {
             barrack->produceOnePet(itemid);
         }
     }
+}
+
+void ProducePetsManager::doFinish(int dataid, int gems) {
+    produceQuickLy(dataid);
     replaceQueue(dataid, {});
     make<FinishProducePets>(dataid, gems)->execute();
 }
 
-std::map<int, std::string> ProducePetsManager::queueTexts() const {
+std::map<int, std::string> ProducePetsManager::getProducePetsForMetadata() const {
     std::map<int, std::string> texts;
     for (const auto& [dataid, line] : lines()) {
         std::string& text = texts[dataid];
@@ -234,7 +243,7 @@ std::map<int, std::string> ProducePetsManager::queueTexts() const {
     return texts;
 }
 
-std::map<int, double> ProducePetsManager::produceTimes() const {
+std::map<int, double> ProducePetsManager::producePetsTimeArr() const {
     std::map<int, double> times;
     for (const auto& [dataid, line] : lines()) {
         const double start = line.unit ? line.unit->starttime : DateUtil::serverNow();

@@ -35,6 +35,9 @@ public:
         double endtime = 0;
     };
 
+    /// Stands for the barrack that the training window shows, or showed last.
+    static constexpr int WINDOW_BARRACK = -1;
+
     explicit ProducePetsManager(SingleKey) {}
     static ProducePetsManager& instance() { return single<ProducePetsManager>(); }
 
@@ -51,8 +54,9 @@ public:
     int finishPrice(int dataid) const;
 
     /// Adds units of a kind to a queue or, below 0, takes them off it. Emptying the head entry
-    /// abandons the unit in training.
-    void updateproducePets(const std::string& itemid, int change, int dataid);
+    /// abandons the unit in training. A unit that can then start does so at `serverMillis`, or now.
+    void updateproducePets(const std::string& itemid, int change, int dataid = WINDOW_BARRACK,
+                           std::optional<double> serverMillis = {});
     /// Takes the oil for that many units from the player or, below 0, gives it back. The server
     /// hears of it with the next report.
     void updateCost(const std::string& itemid, int units);
@@ -60,7 +64,9 @@ public:
     /// Reports a queue, the army and the oil spent since the last report. `onAccepted` runs when
     /// the server has taken them.
     void sendCommand(int dataid, Callback onAccepted = {});
-    /// Produces the whole queue at once, for gems that the caller has taken.
+    /// Adds every queued unit to the army at once. The queue is left as it is.
+    void produceQuickLy(int dataid);
+    /// Produces the whole queue at once and empties it, for gems that the caller has taken.
     void doFinish(int dataid, int gems);
 
     // For the barracks' models.
@@ -68,8 +74,8 @@ public:
     void checkProduceingPets(int dataid, double startMillis) override;
 
     // For the commands.
-    std::map<int, std::string> queueTexts() const override;
-    std::map<int, double> produceTimes() const override;
+    std::map<int, std::string> getProducePetsForMetadata() const override;
+    std::map<int, double> producePetsTimeArr() const override;
 
 private:
     /// The work of one barrack.
@@ -85,7 +91,6 @@ private:
     Line& editLine(int dataid);
     void followActivePlayer();
 
-    void changeQueue(int dataid, const std::string& itemid, int change, double now);
     void abandonUnit(int dataid);
     void onTick();
     void advance(PlayerBarrackBuilding& barrack, double now, double sinceLastTick);

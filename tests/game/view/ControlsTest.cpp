@@ -15,6 +15,7 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/ArrowTooltip.h"
 #include "game/view/tooltip/BitmapNumbers.h"
+#include "platform/time/Timer.h"
 #include "services/utils/DateUtil.h"
 
 #include <cmath>
@@ -109,7 +110,8 @@ TEST_F(Controls, TheActionRowRisesInTurnAndHidesOnlyOnceItIsUp) {
 
 TEST_F(Controls, BarsClampAndCostLabelsCount) {
     const auto bar = make<StandaloneProgressBar>(CCColors::GREEN);
-    for (const auto& [given, x] : {std::pair{0.25, -73.75}, {1.4, 0.5}, {-0.2, -98.5}, {NAN, -98.5}}) {
+    for (const auto& [given, x] :
+         {std::pair{0.25, -73.75}, {1.4, 0.5}, {-0.2, -98.5}, {NAN, -98.5}}) {
         bar->setProgress(given);
         EXPECT_DOUBLE_EQ(bar->progressBar().x(), x);
         EXPECT_NEAR(bar->width(), 100, 2);
@@ -133,7 +135,8 @@ TEST_F(Controls, ACountdownDropsThreeDigitsAndEndsOnce) {
     countdown->addEventListener(TimeCTUI::isZero, &stage(), [&] { ++ends; });
     const int children = stage().numChildren();
 
-    countdown->start({DateUtil::serverNow(), DateUtil::serverNow() + 6 * SECOND}, TimeCTUI::Mode::BigDigits);
+    countdown->start({DateUtil::serverNow(), DateUtil::serverNow() + 6 * SECOND},
+                     TimeCTUI::Mode::BigDigits);
     run(1900);
     EXPECT_EQ(countdown->label().format().color, CCColors::LIGHT_BLUE);
     run(5 * SECOND);
@@ -144,7 +147,8 @@ TEST_F(Controls, ACountdownDropsThreeDigitsAndEndsOnce) {
 }
 
 TEST_F(Controls, FloatingMessagesRemoveThemselves) {
-    const Weak<DisplayObject> message = showRisingMessage(stage(), {640, 360}, std::string(90, 'W'), 0);
+    const Weak<DisplayObject> message =
+        showRisingMessage(stage(), {640, 360}, std::string(90, 'W'), 0);
     EXPECT_LE(message.lock()->width(), 1280);
     const auto amount = stage().addNew<BitmapNumberScrollingTextSprite>();
     amount->addBitmapTextString("+25", BitmapTextFactory::TYPE2);
@@ -154,6 +158,12 @@ TEST_F(Controls, FloatingMessagesRemoveThemselves) {
     EXPECT_FALSE(message.expired());
     run(1600);
     EXPECT_TRUE(message.expired());
+}
+
+TEST_F(Controls, TheGameLoopTakesNoListenerForATimersEvents) {
+    GameLoop& loop = GameLoop::instance();
+    EXPECT_THROW(loop.addEventListener(Timer::TIMER, &stage(), [] {}), std::logic_error);
+    EXPECT_FALSE(loop.hasEventListener(Timer::TIMER));
 }
 
 TEST_F(Controls, AnArrowHopsAwayFromItsTipAndDisposalEndsItsTimer) {
@@ -217,8 +227,10 @@ TEST_F(Controls, TheTopCursorFollowsThePointerWhileNoWindowIsOpen) {
 
 TEST_F(Controls, APictureCoversItsBoxOrFitsInside) {
     const auto source = block(200, 100);
-    EXPECT_EQ(GameUtils::fitImageProportionally(*source, 50, 50)->localBounds(), (Rect{0, 0, 50, 50}));
-    EXPECT_EQ(GameUtils::fitImageProportionally(*source, 50, 50, true, false)->localBounds(), (Rect{0, 0, 50, 25}));
+    EXPECT_EQ(GameUtils::fitImageProportionally(*source, 50, 50)->localBounds(),
+              (Rect{0, 0, 50, 50}));
+    EXPECT_EQ(GameUtils::fitImageProportionally(*source, 50, 50, true, false)->localBounds(),
+              (Rect{0, 0, 50, 25}));
 }
 
 TEST(TextUtils, ReadsTheDatabasesNotationsAndToleratesMissingFields) {

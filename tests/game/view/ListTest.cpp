@@ -24,7 +24,8 @@ private:
         TouchListCell::init();
         addChild(filledBox({0, 0, 95, 95}, 0xFFFFFF));
         setSelectCallBack([this] { _taps->push_back(data()); });
-        registerClickObject(add(filledBox({0, 0, 20, 20}, 0)), [this] { _taps->push_back(-data()); });
+        registerClickObject(add(filledBox({0, 0, 20, 20}, 0)),
+                            [this] { _taps->push_back(-data()); });
     }
     void layOut() override {}
 
@@ -126,6 +127,17 @@ TEST_F(TouchList, FillsItsLanesOnceAFrameAndCanStandStill) {
     EXPECT_THAT(taps, ElementsAre(2, 3));
 }
 
+TEST_F(TouchList, KeepsItsDataWhenItsCellsAreExchanged) {
+    show(3);
+    std::vector<int> otherTaps;
+    list->setListPanelItemClass<Cell, int>(&otherTaps);
+    step();
+    tap({150, 50});
+    EXPECT_THAT(otherTaps, ElementsAre(2));
+    EXPECT_THAT(taps, IsEmpty());
+    EXPECT_THAT(*list->data<int>(), ElementsAre(1, 2, 3));
+}
+
 class PageCell : public ListPanelItem<int> {
     void init() override { addChild(filledBox({0, 0, 50, 50}, 0xFFFFFF)); }
     void layOut() override {}
@@ -152,8 +164,9 @@ TEST_F(PagedList, TurnsPagesWithinItsDataAndPassesOnAChoice) {
     EXPECT_THAT(shown(), ElementsAre(7, 0, 0, 0, 0, 0));
 
     int chosen = 0;
-    list->addEventListener(GameListEvent::LISTITEMSELECTED, &stage(),
-                           [&](const GameListEvent& event) { chosen = std::any_cast<int>(event.data); });
+    list->addEventListener(
+        GameListEvent::LISTITEMSELECTED, &stage(),
+        [&](const GameListEvent& event) { chosen = std::any_cast<int>(event.data); });
     list->panelItems().front()->dispatchEvent(GameListEvent(7));
     EXPECT_EQ(chosen, 7);
 

@@ -14,8 +14,8 @@ ProducePetCommand::ProducePetCommand(int barrackDataid, int& oilChange, Callback
 void ProducePetCommand::init() {
     const ITrainingState& training = linked<ITrainingState>();
     setParam("dataid", _barrackDataid);
-    setParam("producepets", training.queueTexts()[_barrackDataid]);
-    setParam("producetime", toInt(training.produceTimes()[_barrackDataid]));
+    setParam("producepets", training.getProducePetsForMetadata()[_barrackDataid]);
+    setParam("producetime", toInt(training.producePetsTimeArr()[_barrackDataid]));
     setParam("oil", _oilChange);
     setParam("updatePets", playerpets());
 }

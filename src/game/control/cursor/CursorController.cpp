@@ -12,8 +12,8 @@
 namespace tavrenn {
 
 void CursorController::init() {
-    addEventListener(SHOW_CURSOR, this, [this] { setEnabled(true); });
-    addEventListener(HIDE_CURSOR, this, [this] { setEnabled(false); });
+    addEventListener(SHOW_CURSOR, this, &CursorController::onEnableCursor);
+    addEventListener(HIDE_CURSOR, this, &CursorController::onEnableCursor);
 
     Sprite& hud = GameLayers::instance().hudContainer();
     hud.addEventListener(MouseEvent::ROLL_OVER, this, &CursorController::showCursor);
@@ -106,6 +106,10 @@ void CursorController::setEnabled(bool enabled) {
         followPointer(false);
         _current->displayObj->removeFromParent();
     }
+}
+
+void CursorController::onEnableCursor(const Event& event) {
+    setEnabled(event.type() == SHOW_CURSOR);
 }
 
 void CursorController::showCursor() {

@@ -45,7 +45,13 @@ public:
 
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
-    /// Shows the system's pointer in place of the stack, and ends that.
+    /// `SHOW_CURSOR` enables it, and any other event disables it.
+    void onEnableCursor(const Event& event);
+
+    /// Whether the system's pointer shows in place of the stack, from the next update on.
+    bool disabledCursor() const { return _disabledCursor; }
+    void setDisabledCursor(bool disabled) { _disabledCursor = disabled; }
+    /// These show and hide the system's pointer at once.
     void showCursor();
     void hideCursor();
 

@@ -7,22 +7,25 @@
 
 namespace tavrenn {
 
+void BitmapTextFactory::initXML(const TextureAtlas& atlas, std::string_view type) {
+    GlyphSet set{.sheet = atlas.sheet()};
+    for (const auto& [name, frames] : atlas.rects(TextureAtlas::NameRule::Whole)) {
+        const FreameRect& glyph = frames.back();
+        set.glyphs[name[0]] = glyph.toRetange();
+        set.numW = std::max(set.numW, glyph.width);
+        set.numH = std::max(set.numH, glyph.height);
+    }
+    _sets[std::string(type)] = std::move(set);
+}
+
 const BitmapTextFactory::GlyphSet& BitmapTextFactory::glyphSet(std::string_view type) {
-    if (type != TYPE && type != TYPE1 && type != TYPE2) {
-        throw std::invalid_argument("There are no digits of the type " + std::string(type));
-    }
-    GlyphSet& set = _sets[std::string(type)];
-    if (!set.sheet) {
-        const auto atlas = TextureAtlas::builtIn("digits_" + std::string(type));
-        set.sheet = atlas.sheet();
-        for (const auto& [name, frames] : atlas.rects(TextureAtlas::NameRule::Whole)) {
-            const FreameRect& glyph = frames.back();
-            set.glyphs[name[0]] = glyph.toRetange();
-            set.numW = std::max(set.numW, glyph.width);
-            set.numH = std::max(set.numH, glyph.height);
+    if (!_sets.contains(type)) {
+        if (type != TYPE && type != TYPE1 && type != TYPE2) {
+            throw std::invalid_argument("There are no digits of the type " + std::string(type));
         }
+        initXML(TextureAtlas::builtIn("digits_" + std::string(type)), type);
     }
-    return set;
+    return _sets.find(type)->second;
 }
 
 Ref<Bitmap> BitmapTextFactory::createTextBitmap(std::string_view text, std::string_view type) {

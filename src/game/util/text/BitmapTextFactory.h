@@ -7,6 +7,8 @@
 
 namespace tavrenn {
 
+class TextureAtlas;
+
 /// Sets short numbers in drawn digits.
 class BitmapTextFactory {
 public:
@@ -20,6 +22,9 @@ public:
     /// Throws for a set or a character that there is no picture of.
     Ref<Bitmap> createTextBitmap(std::string_view text, std::string_view type);
 
+    /// Makes an atlas, whose frames are named after their characters, the glyphs of a set.
+    void initXML(const TextureAtlas& atlas, std::string_view type);
+
 private:
     struct GlyphSet {
         Ref<BitmapData> sheet;
@@ -28,7 +33,7 @@ private:
         int numH = 0;
     };
 
-    /// Read on first use.
+    /// The three built-in sets are read on first use.
     const GlyphSet& glyphSet(std::string_view type);
 
     std::map<std::string, GlyphSet, std::less<>> _sets;

@@ -59,6 +59,9 @@ const std::string& IsoBuildingProgressBar::timeLabel() const {
 }
 
 void IsoBuildingProgressBar::setTimeLabel(std::string_view text) {
+    if (!_span) {
+        return;
+    }
     _label->setText(text);
     _label->setPosition((_slideBar->targetWidth() - _label->width()) / 2,
                         LABEL_OVERLAP - _label->height());

@@ -17,6 +17,7 @@ public:
     double progress() const;
     void setProgress(double fraction);
     const std::string& timeLabel() const;
+    /// Does nothing while the bar has no span.
     void setTimeLabel(std::string_view text);
 
     void dispose() override;

@@ -32,10 +32,7 @@ double IsoMapEntityHealthBar::progress() const {
 
 void IsoMapEntityHealthBar::setProgress(double fraction) {
     _slideBar->setProgress(fraction);
-    const Rgb color = fraction < DANGER ? CCColors::RED : CCColors::GREEN;
-    if (color != _slideBar->progressBarColor()) {
-        _slideBar->setProgressBarColor(color);
-    }
+    _slideBar->setProgressBarColor(fraction < DANGER ? CCColors::RED : CCColors::GREEN);
 }
 
 void IsoMapEntityHealthBar::show(double seconds, double delay) {

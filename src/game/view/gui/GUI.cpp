@@ -200,10 +200,9 @@ void GUI::makeReplayControls() {
 
     _replayClock = make<ReplayTimeCTUI>();
     _replayClockBox = addPart(make<Sprite>());
-    const auto caption =
-        _replayClockBox->add(titleText(text("Replay_ends_in"), 20, CCColors::WHITE));
-    anchor(*caption, Anchor::Top);
-    placeBelow(*_replayClockBox->add(_replayClock), *caption);
+    _replayClockCaption = titleText(text("Replay_ends_in"), 20, CCColors::WHITE);
+    anchor(*_replayClockBox->add(_replayClockCaption), Anchor::Top);
+    placeBelow(*_replayClockBox->add(_replayClock), *_replayClockCaption);
 
     _replaySpeedButton = addPart(
         faceButton("replaySpeed", "1X", GREEN_FACE, weakCall(this, &GUI::onReplaySpeedClick)));

@@ -24,6 +24,7 @@ class OilUserGraphicBar;
 class OverDamageBuildingPanel;
 class ReplayTimeCTUI;
 class TapTipLabel;
+class TextField;
 class VBox;
 class WorkerUserGraphicBar;
 
@@ -93,7 +94,9 @@ public:
     AttackedPlayerInfoUI& attackedPlayerInfoUI();
 
     TapTipLabel& tapTip() const { return *_tapTip; }
-    /// The clock of a replay.
+    /// A replay's title, its clock, and the caption over that.
+    TextField& replaybattleLabel() const { return *_replayTitle; }
+    TextField& battleLabel() const { return *_replayClockCaption; }
     ReplayTimeCTUI& repalyCutDown() const { return *_replayClock; }
     /// The map editor's palette, made on first use.
     MapEditeUI& mapUI();
@@ -154,7 +157,8 @@ private:
     Ref<TapTipLabel> _tapTip;
     Ref<GUINextMathWarButton> _nextMatchButton;
 
-    Ref<DisplayObject> _replayTitle;
+    Ref<TextField> _replayTitle;
+    Ref<TextField> _replayClockCaption;
     Ref<Sprite> _replayClockBox;
     Ref<ReplayTimeCTUI> _replayClock;
     Ref<BasicBitmapButton> _replaySpeedButton;

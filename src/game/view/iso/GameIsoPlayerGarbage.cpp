@@ -12,7 +12,7 @@ void GameIsoPlayerGarbage::onClick(const MouseEvent* /*event*/) {
 void GameIsoPlayerGarbage::onStateChanged(BuildingStatus status) {
     IsoBuilding::onStateChanged(status);
     if (status == BuildingStatus::ST_RECYCLING) {
-        GameIsoStage::showProgressBar(*this);
+        GameIsoStage::showRecyclingProgressBar(*this);
     } else if (status == BuildingStatus::ST_RECYCLED) {
         removeFromMap();
     }

@@ -25,6 +25,11 @@ constexpr double AMOUNT_SECONDS = 2;
 
 /// Where the refusal shows, in shares of the stage's size.
 constexpr Point REFUSAL_PLACE{0.5, 0.2};
+/// It is a long line, so it is smaller than other refusals and stays for longer before it rises.
+constexpr double REFUSAL_SIZE = 32;
+constexpr double REFUSAL_WAIT_SECONDS = 2;
+constexpr double REFUSAL_RISE = 50;
+constexpr double REFUSAL_RISE_SECONDS = 1;
 
 } // namespace
 
@@ -35,7 +40,8 @@ void GameIsoPlayerOutputBuilding::init() {
     IsoBuilding::init();
     const auto& icons = IconFactory::instance();
     _canHarvestIcon = make<IconBubble>(makesOil() ? icons.getOilIcon() : icons.getCoinIcon());
-    _canHarvestIcon->addEventListener(MouseEvent::CLICK, this, [this] { collect(); });
+    _canHarvestIcon->addEventListener(MouseEvent::CLICK, this,
+                                      &GameIsoPlayerOutputBuilding::onClickBubble);
 }
 
 void GameIsoPlayerOutputBuilding::dispose() {
@@ -86,6 +92,10 @@ void GameIsoPlayerOutputBuilding::onClick(const MouseEvent* event) {
     }
 }
 
+void GameIsoPlayerOutputBuilding::onClickBubble() {
+    collect();
+}
+
 bool GameIsoPlayerOutputBuilding::collect() {
     Model& mine = typedModel();
     const bool canCollect = !isDisposed() && mine.status() == BuildingStatus::ST_READY_TO_HARVEST &&
@@ -100,11 +110,14 @@ void GameIsoPlayerOutputBuilding::sayStorageIsFull() const {
     const Config& texts = AppConfig::text();
     const std::string storage =
         texts.getValue(makesOil() ? "MagicStorage_Name" : "GoldStorage_Name");
-    const Point place{GameLayers::stageWidth() * REFUSAL_PLACE.x,
-                      GameLayers::stageHeight() * REFUSAL_PLACE.y};
-    showRisingMessage(GameLayers::instance().tooltipContainer(), place,
-                      texts.getText("can_not_harvest_tip", storage, storage, storage),
-                      CCColors::RED);
+    const auto message =
+        GameLayers::instance().tooltipContainer().addNew<BaseScrollingTextSprite>();
+    message->setPosition(GameLayers::stageWidth() * REFUSAL_PLACE.x,
+                         GameLayers::stageHeight() * REFUSAL_PLACE.y);
+    message->addLine(texts.getText("can_not_harvest_tip", storage, storage, storage), REFUSAL_SIZE,
+                     CCColors::RED);
+    message->showAndDestroy(REFUSAL_RISE_SECONDS, REFUSAL_WAIT_SECONDS,
+                            -message->height() - REFUSAL_RISE);
 }
 
 void GameIsoPlayerOutputBuilding::showCollectAnimation(ResourceAmount collected) {

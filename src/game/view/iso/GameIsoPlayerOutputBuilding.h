@@ -28,6 +28,8 @@ protected:
 
 private:
     bool makesOil() const { return typedModel().produceType() == Resource::Oil; }
+    void onClickBubble();
+    /// False, and nothing happens, unless the mine is ready and the storages have room.
     bool collect();
     void showBubble(Rgb color);
     void hideBubble();

@@ -39,6 +39,14 @@ void GameIsoPlayerWorkerBuilding::unClick() {
     }
 }
 
+void GameIsoPlayerWorkerBuilding::onStateChanged(BuildingStatus status) {
+    IsoBuilding::onStateChanged(status);
+    // The builders' next count brings it back if this one is in.
+    if (status == BuildingStatus::ST_IDLE) {
+        hideZanimation();
+    }
+}
+
 void GameIsoPlayerWorkerBuilding::clearOtherSkin() {
     hideZanimation();
 }

@@ -21,6 +21,7 @@ public:
     void unClick() override;
 
 protected:
+    void onStateChanged(BuildingStatus status) override;
     void clearOtherSkin() override;
 
 private:

@@ -45,8 +45,11 @@ public:
     void refreshNameHover();
 
     static void showBuildingStateTooltip(IsoBuilding& building, std::string_view text);
-    /// For the job that is running on it. The bar takes the place of any earlier one.
-    static void showProgressBar(IsoBuilding& building);
+    /// A bar takes the place of any earlier one, and times the job that the model is in.
+    static void showConstructionProgressBar(IsoBuilding& building) { showProgressBar(building); }
+    static void showUpgradingProgressBar(IsoBuilding& building) { showProgressBar(building); }
+    static void showReparingProgressBar(IsoBuilding& building) { showProgressBar(building); }
+    static void showRecyclingProgressBar(IsoBuilding& building) { showProgressBar(building); }
     /// One tower at a time shows its range.
     static void showDefenceArea(GameIsoPlayerDefenceBuilding& tower);
     /// Takes the range away if it is that tower's.
@@ -63,6 +66,7 @@ public:
 private:
     void init() override;
     Ref<IsoGrid> createGameIsoGrid() override;
+    static void showProgressBar(IsoBuilding& building);
     void renderFrame();
     void jolt();
 

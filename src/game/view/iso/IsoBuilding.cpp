@@ -15,6 +15,7 @@
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/character/IsoHeroCharacter.h"
 #include "game/view/tooltip/BuildingClickTips.h"
+#include "game/view/tooltip/ShopBuildingConfirmTip.h"
 #include "platform/display/Bitmap.h"
 #include "platform/value/Convert.h"
 #include "services/config/AppConfig.h"
@@ -239,9 +240,13 @@ void IsoBuilding::onStateChanged(BuildingStatus status) {
     using enum BuildingStatus;
     switch (status) {
     case ST_CONSTRUCTING:
+        showConstructingEffect();
+        break;
     case ST_UPGRADING:
+        showUpgradingEffect();
+        break;
     case ST_REPAIRING:
-        GameIsoStage::showProgressBar(*this);
+        GameIsoStage::showReparingProgressBar(*this);
         break;
     case ST_IDLE:
     case ST_PRODUCING:
@@ -253,6 +258,14 @@ void IsoBuilding::onStateChanged(BuildingStatus status) {
     default:
         break;
     }
+}
+
+void IsoBuilding::showConstructingEffect() {
+    GameIsoStage::showConstructionProgressBar(*this);
+}
+
+void IsoBuilding::showUpgradingEffect() {
+    GameIsoStage::showUpgradingProgressBar(*this);
 }
 
 void IsoBuilding::setBar(Ref<IsoBuildingProgressBar> bar) {
@@ -294,17 +307,21 @@ void IsoBuilding::onClick(const MouseEvent* event) {
         showArrows();
     }
     auto& placement = PlacingBuildingController::instance();
-    // The buttons that confirm a place stand where the name would.
-    const bool isOnOffer = isAtHome() && placement.isTryingPurchasePlacing();
-    if (isOnOffer || gameState() == GameState::MAP_EDITE) {
+    if (isAtHome() && placement.isTryingPurchasePlacing()) {
         return;
     }
     BuildingClickTips::instance().show(*this);
     NorvSoundManager::getInstance().playSoundFX(
         placement.takePlaceDown() ? GameSoundMap::Place_Building : clickSound());
-    GameIsoStage::hideNameTextHoverGraphic(
-        weakCall(this, [this] { GameIsoStage::showNameTextHoverGraphic(*this); }));
+    GameIsoStage::hideNameTextHoverGraphic(weakCall(this, &IsoBuilding::showName));
     hideStateTooltip();
+}
+
+void IsoBuilding::showName() {
+    // The buttons that confirm a place stand where the name would.
+    if (!ShopBuildingConfirmTip::instance().isShowing()) {
+        GameIsoStage::showNameTextHoverGraphic(*this);
+    }
 }
 
 void IsoBuilding::unClick() {

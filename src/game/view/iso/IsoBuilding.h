@@ -105,6 +105,8 @@ protected:
     void init() override;
     void onAddedToIsoStage() override;
     virtual void onStateChanged(BuildingStatus status);
+    virtual void showConstructingEffect();
+    virtual void showUpgradingEffect();
     /// Removes whatever a kind lays over the main image.
     virtual void clearOtherSkin() {}
     virtual std::string_view clickSound() const;
@@ -126,6 +128,7 @@ private:
     void completePicture();
     void showAnimation();
     void showArrows();
+    void showName();
     void showRuin();
     bool hasNameHover() const;
 

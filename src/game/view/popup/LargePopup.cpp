@@ -52,10 +52,14 @@ Ref<DisplayObject> barIcon(std::string_view name, Point origin, double barHeight
     return icon;
 }
 
+std::string labelAndValue(std::string_view label, std::string_view value) {
+    const std::string line = AppConfig::text().getText("label_and_value", std::string(trim(label)),
+                                                       std::string(trim(value)));
+    return std::string(trim(line));
+}
+
 std::string labelled(std::string_view key, std::string_view value) {
-    const Config& texts = AppConfig::text();
-    return texts.getText("label_and_value", std::string(trim(texts.getText(key))),
-                         std::string(trim(value)));
+    return labelAndValue(AppConfig::text().getText(key), value);
 }
 
 } // namespace tavrenn

@@ -39,7 +39,9 @@ private:
 /// The icon of a bar whose top left corner is at `origin`, placed in front of it.
 Ref<DisplayObject> barIcon(std::string_view name, Point origin, double barHeight);
 
-/// "Label: value", whatever blanks the two texts bring along. The label is given by its key.
-std::string labelled(std::string_view key, std::string_view value);
+/// "Label: value" in the language's punctuation, whatever blanks the two texts bring along.
+std::string labelAndValue(std::string_view label, std::string_view value);
+/// The same for a label that is given by its key.
+std::string labelled(std::string_view key, std::string_view value = {});
 
 } // namespace tavrenn

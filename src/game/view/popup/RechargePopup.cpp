@@ -25,6 +25,7 @@ namespace {
 constexpr Rect GRID{35, 90, 500, 290};
 constexpr int COLUMNS = 3;
 constexpr int ROWS = 2;
+constexpr double ARROW_DROP = 100;
 constexpr Point CASH_ICON{9, 105};
 constexpr double CASH_ICON_SCALE = 0.65;
 
@@ -70,6 +71,7 @@ void RechargePopup::init() {
     _takesSwipes = packs.size() > COLUMNS;
     _list = add(at(GRID.x, GRID.y, make<ScrollList>(GRID.width, GRID.height, COLUMNS, ROWS)));
     _list->setData<RechargePanel>(std::move(packs));
+    _list->setOffsety(ARROW_DROP);
     _list->stepLeftButton().setVisible(false);
     _list->stepRightButton().setVisible(false);
 }

@@ -110,7 +110,7 @@ void BuildingClickTips::addButtons(const PlayerBuilding& building) {
     } else if (type != BuildingType::Garbage && type != BuildingType::None) {
         addButton(INFO);
     }
-    if (hasRunningJob(building) && type != BuildingType::Worker) {
+    if (hasRunningJob(building) && type != BuildingType::Worker && type != BuildingType::Bomb) {
         addButton(CANCEL);
         addButton(SPEED_UP);
     }

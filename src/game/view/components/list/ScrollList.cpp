@@ -42,8 +42,13 @@ void ScrollList::changePageIndex(int page) {
     dispatchEvent(INDEX_CHANGE_EVENT);
 }
 
-void ScrollList::setArrowOffset(Point offset) {
-    _arrowOffset = offset;
+void ScrollList::setOffsetx(double offset) {
+    _arrowOffset.x = offset;
+    scheduleLayout();
+}
+
+void ScrollList::setOffsety(double offset) {
+    _arrowOffset.y = offset;
     scheduleLayout();
 }
 
@@ -111,7 +116,7 @@ void ScrollList::makeCells() {
 void ScrollList::showPage() {
     int index = _page * _rows * _columns;
     for (const auto& cell : _panelItems) {
-        _source.fill(*cell, index++);
+        _source.fill(*cell, _source.data, index++);
     }
     _stepLeftButton->setEnabled(_page > 0);
     _stepRightButton->setEnabled(_page < lastPage());

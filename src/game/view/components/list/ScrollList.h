@@ -51,11 +51,21 @@ public:
     template <class Cell, class Datum>
     void setData(std::vector<Datum> data, int page = 0) {
         const int count = static_cast<int>(data.size());
-        const auto fill = [count, data = std::move(data)](Sprite& cell, int index) {
-            const bool exists = index >= 0 && index < count;
-            static_cast<Cell&>(cell).setData(exists ? std::optional(data[index]) : std::nullopt);
-        };
-        setSource({count, &newCell<Cell>, fill}, page);
+        setSource({std::move(data), count, &newCell<Cell>, &fillCell<Cell, Datum>}, page);
+    }
+
+    /// What `setData` was last given; null without data of that type.
+    template <class Datum>
+    const std::vector<Datum>* data() const {
+        return std::any_cast<std::vector<Datum>>(&_source.data);
+    }
+
+    /// Shows the same page in another kind of cell.
+    template <class Cell, class Datum>
+    void setListPanelItemClass() {
+        if (const std::vector<Datum>* shown = data<Datum>()) {
+            setData<Cell>(*shown, _page);
+        }
     }
 
     /// A page beyond the last gives the one before the last.
@@ -66,9 +76,11 @@ public:
     /// -1 without data.
     int lastPage() const;
 
-    /// Pushes the arrows outwards and down.
-    Point arrowOffset() const { return _arrowOffset; }
-    void setArrowOffset(Point offset);
+    /// These push the arrows outwards and down.
+    double offsetx() const { return _arrowOffset.x; }
+    double offsety() const { return _arrowOffset.y; }
+    void setOffsetx(double offset);
+    void setOffsety(double offset);
     void setGap(double gap);
     /// Skins of the window library, by name.
     void setStepLeftButtonSkin(std::string skinName);
@@ -87,14 +99,23 @@ protected:
 
 private:
     struct Source {
+        /// A vector of the cells' datum, which only `fill` looks into.
+        std::any data;
         int count = 0;
         Ref<Sprite> (*makeCell)() = nullptr;
-        std::function<void(Sprite&, int)> fill;
+        void (*fill)(Sprite& cell, const std::any& data, int index) = nullptr;
     };
 
     template <class Cell>
     static Ref<Sprite> newCell() {
         return make<Cell>();
+    }
+
+    template <class Cell, class Datum>
+    static void fillCell(Sprite& cell, const std::any& data, int index) {
+        const auto& all = std::any_cast<const std::vector<Datum>&>(data);
+        const bool exists = index >= 0 && index < std::ssize(all);
+        static_cast<Cell&>(cell).setData(exists ? std::optional(all[index]) : std::nullopt);
     }
 
     void setSource(Source source, int page);

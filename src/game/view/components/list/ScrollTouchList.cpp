@@ -36,13 +36,20 @@ void ScrollTouchList::dispose() {
 
 void ScrollTouchList::setSource(Source source) {
     _source = std::move(source);
-    _needToLayout = true;
-    addFrameListener(this, &ScrollTouchList::layOut);
+    setNeedToLayout(true);
+}
+
+void ScrollTouchList::setNeedToLayout(bool pending) {
+    _needToLayout = pending;
+    if (pending) {
+        addFrameListener(this, &ScrollTouchList::layOut);
+    } else {
+        removeFrameListener(this, &ScrollTouchList::layOut);
+    }
 }
 
 void ScrollTouchList::layOut() {
-    removeFrameListener(this, &ScrollTouchList::layOut);
-    _needToLayout = false;
+    setNeedToLayout(false);
     _content->removeChildren();
     dispose();
     _panelItems.clear();
@@ -74,7 +81,8 @@ void ScrollTouchList::addCell(const Source& source, int slot) {
     } else {
         cell->setPosition(lane * pitch.x, MARGIN + rank * pitch.y);
     }
-    source.fill(*cell, _options.align == Align::Right ? source.count - 1 - slot : slot);
+    const int index = _options.align == Align::Right ? source.count - 1 - slot : slot;
+    source.fill(*cell, source.data, index);
     _panelItems.push_back(_content->add(cell));
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/view/components/list/TouchListPanelItem.h"
 
+#include <any>
+
 namespace tavrenn {
 
 /// A clipped grid of cells that follows the finger along one axis, glides on after the release and
@@ -35,10 +37,22 @@ public:
     template <class Cell, class Datum, class... Params>
     void setData(std::vector<Datum> data, Params... params) {
         const int count = static_cast<int>(data.size());
-        setSource({count, [this, params...] { return make<Cell>(*this, params...); },
-                   [data = std::move(data)](TouchListPanelItem& cell, int index) {
-                       static_cast<Cell&>(cell).setData(data[index]);
-                   }});
+        const auto makeCell = [this, params...] { return make<Cell>(*this, params...); };
+        setSource({std::move(data), count, makeCell, &fillCell<Cell, Datum>});
+    }
+
+    /// What `setData` was last given; null without data of that type.
+    template <class Datum>
+    const std::vector<Datum>* data() const {
+        return std::any_cast<std::vector<Datum>>(&_source.data);
+    }
+
+    /// Shows the same data in another kind of cell, or in cells with other parameters.
+    template <class Cell, class Datum, class... Params>
+    void setListPanelItemClass(Params... panelParams) {
+        if (const std::vector<Datum>* shown = data<Datum>()) {
+            setData<Cell>(*shown, panelParams...);
+        }
     }
     /// Empties the list on the next frame, without `LAYOUTED_EVENT`.
     void clearData() { setSource({}); }
@@ -62,7 +76,9 @@ public:
     void setGapy(double gap) { _gapy = gap; }
     double gapy() const { return _gapy; }
     void setDragable(bool draggable) { _options.draggable = draggable; }
+    /// Whether the cells are made anew on the next frame.
     bool needToLayout() const { return _needToLayout; }
+    void setNeedToLayout(bool pending);
 
     double targetWidth() const { return _options.width; }
     double targetHeight() const { return _options.height; }
@@ -90,15 +106,22 @@ protected:
 
 private:
     struct Source {
+        /// A vector of the cells' datum, which only `fill` looks into.
+        std::any data;
         int count = 0;
         std::function<Ref<TouchListPanelItem>()> makeCell;
-        std::function<void(TouchListPanelItem&, int)> fill;
+        void (*fill)(TouchListPanelItem& cell, const std::any& data, int index) = nullptr;
     };
 
     struct Sample {
         double position = 0;
         double time = 0;
     };
+
+    template <class Cell, class Datum>
+    static void fillCell(TouchListPanelItem& cell, const std::any& data, int index) {
+        static_cast<Cell&>(cell).setData(std::any_cast<const std::vector<Datum>&>(data)[index]);
+    }
 
     void setSource(Source source);
     void layOut();

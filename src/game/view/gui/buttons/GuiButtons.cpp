@@ -10,6 +10,7 @@ namespace tavrenn {
 namespace {
 
 constexpr double CAPTION_SIZE = 20;
+constexpr double NEXT_MATCH_SIZE = 18;
 /// The skin's lower edge, which is no part of its face.
 constexpr double LIP = 8;
 
@@ -31,8 +32,9 @@ const std::string& GUINextMathWarButton::tipText() const {
 }
 
 void GUINextMathWarButton::setTipText(std::string_view text) {
-    const auto title = titleText(AppConfig::text().getValue("Next"), CAPTION_SIZE, CCColors::WHITE);
-    _cost = titleText(text, CAPTION_SIZE, CCColors::RED);
+    const auto title =
+        titleText(AppConfig::text().getValue("Next"), NEXT_MATCH_SIZE, CCColors::WHITE);
+    _cost = titleText(text, NEXT_MATCH_SIZE, CCColors::RED);
     removeChild(_caption);
     _caption = add(column({title, row({_cost, IconFactory::instance().getCoinIcon(0.5)}, 0)}, 0));
     centreIn(*_caption, {0, 0, _skin->width(), _skin->height() - LIP});

@@ -53,12 +53,15 @@ void offerResource(ShopOffer& offer, const ShopItem& item, Resource resource) {
 
 void offerTreasure(ShopOffer& offer, const ShopItem& item) {
     const auto resource = rules::resourceFromName(orBlank(objects().getItemById(item.itemid)).type);
-    if (!resource) {
-        offer.isVoid = item.point_cost != 0;
-    } else if (*resource == Resource::Points) {
-        offer.given = {Resource::Points, item.amount};
-    } else {
+    if (resource && *resource != Resource::Points) {
         offerResource(offer, item, *resource);
+        return;
+    }
+    // Only coin and oil have storages to sell a share of.
+    offer.isVoid = item.point_cost != 0;
+    if (resource) {
+        offer.given = {Resource::Points, item.amount};
+        offer.price = item.cash_cost;
     }
 }
 

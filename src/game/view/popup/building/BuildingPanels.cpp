@@ -28,7 +28,7 @@ Ref<Image> troopPicture(const std::string& itemid, const char* suffix, int width
 } // namespace
 
 void DefenceBuildingInfoTooltip::init() {
-    add(filledBox({0, 0, _size.x, _size.y}, CCColors::WHITE, 0.4, 10));
+    add(filledBox({0, 0, _size.x, _size.y}, CCColors::WHITE, 0.4, _corner));
 
     // Towers that share a weapon do not all share their targets.
     std::string targets = "Targettype";

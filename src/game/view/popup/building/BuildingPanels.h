@@ -14,9 +14,10 @@ struct DefenceEntity;
 /// A tower's range, kind of damage and targets, in three rows.
 class DefenceBuildingInfoTooltip : public Sprite {
 public:
-    DefenceBuildingInfoTooltip(const DefenceEntity& tower, double textSize, double width,
-                               double height)
-        : _tower(tower), _textSize(textSize), _size{width, height} {}
+    /// The record is the catalogue's, which outlives every window.
+    explicit DefenceBuildingInfoTooltip(const DefenceEntity& tower, double textSize = 20,
+                                        double width = 100, double height = 80, double corner = 10)
+        : _tower(tower), _textSize(textSize), _size{width, height}, _corner(corner) {}
 
 protected:
     void init() override;
@@ -27,6 +28,7 @@ private:
     const DefenceEntity& _tower;
     double _textSize;
     Point _size;
+    double _corner;
 };
 
 /// Something that the next level brings: a kind of troop, or more buildings of a kind.

@@ -63,7 +63,7 @@ std::string_view capacityIcon(ContainType contents) {
 } // namespace
 
 std::string BuildingUpGradePopup::Stat::text() const {
-    return std::to_string(current) + (gain != 0 ? "+" + std::to_string(gain) : "");
+    return std::to_string(current) + "+" + std::to_string(gain);
 }
 
 BuildingUpGradePopup::BuildingUpGradePopup(SingleKey) : BuildingPopup(DETAILS_HEIGHT) {}
@@ -85,7 +85,7 @@ void BuildingUpGradePopup::addHeader() {
 
     const double millis = building()->getUpgradetime() * TimePeriod::MS_IN_SECOND;
     const auto lines = column(
-        {titleText(texts.getText("Upgradetime_tip"), 20, CCColors::WHITE),
+        {titleText(labelled("Upgradetime_tip"), 20, CCColors::WHITE),
          titleText(TimeFormatter::formatWithShorthandUnits(millis), HEADING_SIZE, CCColors::WHITE)},
         2);
     content().add(filledBox(TIME_PLATE, CCColors::GRAY_BLUE, 1, 12));
@@ -133,8 +133,9 @@ void BuildingUpGradePopup::addStatBars() {
         addStatBar(icon, output, labelled("MaxProduce", output.text()));
     } else if (building()->type() == BuildingType::Town) {
         const Stat store{.current = rules::TOWN_HALL_CAPACITY, .scale = rules::TOWN_HALL_CAPACITY};
-        addStatBar("oil", store, labelled("info_panel_capacity", store.text()));
-        addStatBar("coin", store, labelled("info_panel_capacity", store.text()));
+        const std::string caption = labelled("info_panel_capacity", std::to_string(store.current));
+        addStatBar("oil", store, caption);
+        addStatBar("coin", store, caption);
     }
 }
 

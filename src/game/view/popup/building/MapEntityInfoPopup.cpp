@@ -79,16 +79,15 @@ MapEntityInfoPopup::addGauge(std::string_view icon, const std::string& caption, 
 void MapEntityInfoPopup::addBars(const PlayerContainerEntity& container) {
     if (container.containType() == ContainType::Camp) {
         const HomeHerosManager& camps = HomeHerosManager::instance();
-        _capacityBar = addGauge("train");
-        setCapacityBar(camps.getTotalPopulationOfAllCamp(), camps.getTotalCapacityOfAllCamp());
+        setCapacityBar(camps.getTotalPopulationOfAllCamp(), camps.getTotalCapacityOfAllCamp(),
+                       "camp");
     } else {
-        _capacityBar = addGauge(container.containType() == ContainType::Oil ? "oil" : "coin");
-        setCapacityBar(container.number(), container.getMaxNumber());
+        setCapacityBar(container.number(), container.getMaxNumber(),
+                       container.containType() == ContainType::Oil ? "oil" : "coin");
     }
 }
 
 void MapEntityInfoPopup::addBars(const PlayerOutputBuilding& producer) {
-    _capacityBar = addGauge(producer.produceType() == rules::Resource::Oil ? "oil" : "coin");
     refreshOutput();
     _refreshTimer->start();
 
@@ -100,13 +99,18 @@ void MapEntityInfoPopup::addBars(const PlayerOutputBuilding& producer) {
 
 void MapEntityInfoPopup::addBars(const PlayerTownBuilding& hall) {
     const auto addStore = [this](std::string_view resource, int amount, int maximum) {
-        addGauge(resource, labelled(resource, fraction(amount, maximum)), share(amount, maximum));
+        const Config& texts = AppConfig::text();
+        const std::string label = texts.getText(resource) + texts.getText("info_panel_capacity");
+        addGauge(resource, labelAndValue(label, fraction(amount, maximum)), share(amount, maximum));
     };
     addStore("oil", hall.oil(), TownBuilding::max_oil);
     addStore("coin", hall.coin(), TownBuilding::max_coin);
 }
 
-void MapEntityInfoPopup::setCapacityBar(int amount, int maximum) {
+void MapEntityInfoPopup::setCapacityBar(int amount, int maximum, std::string_view kind) {
+    if (!_capacityBar) {
+        _capacityBar = addGauge(kind == "camp" ? "train" : kind);
+    }
     _capacityBar->setProgress(share(amount, maximum));
     _capacityBar->setBarText(labelled("info_panel_capacity", fraction(amount, maximum)));
 }
@@ -114,7 +118,8 @@ void MapEntityInfoPopup::setCapacityBar(int amount, int maximum) {
 void MapEntityInfoPopup::refreshOutput() {
     if (const auto producer = as<PlayerOutputBuilding>(building())) {
         setCapacityBar(producer->getHarvestOuputs(producer->getModifiedTimePassedSec()),
-                       producer->record().getOutputByLevel(producer->level()));
+                       producer->record().getOutputByLevel(producer->level()),
+                       producer->produceType() == rules::Resource::Oil ? "oil" : "coin");
     }
 }
 

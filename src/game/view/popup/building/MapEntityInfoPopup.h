@@ -21,6 +21,10 @@ public:
     /// Fills the window, before it is shown.
     void updateInfo(const Ref<PlayerBuilding>& building);
 
+    /// The first call of a filling adds the bar, with the icon of its kind: "coin", "oil" or
+    /// "camp".
+    void setCapacityBar(int amount, int maximum, std::string_view kind);
+
     void deactivate() override;
 
 protected:
@@ -32,7 +36,6 @@ private:
     void addBars(const PlayerContainerEntity& container);
     void addBars(const PlayerOutputBuilding& producer);
     void addBars(const PlayerTownBuilding& hall);
-    void setCapacityBar(int amount, int maximum);
     void refreshOutput();
     Ref<DisplayObject> makeDetails() const;
 

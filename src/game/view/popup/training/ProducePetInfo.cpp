@@ -78,6 +78,7 @@ void ProducePetInfo::addBar(int index, std::string_view icon, std::string captio
         .maximum = static_cast<double>(maximum),
         .caption = std::move(caption),
         .captionSize = 24,
+        .barTexture = "progress_green",
     });
     bar->setPosition(FIRST_BAR + Point{0, index * BAR_PITCH});
     add(barIcon(icon, bar->position(), BAR_HEIGHT));

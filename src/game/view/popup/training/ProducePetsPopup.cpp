@@ -70,11 +70,10 @@ void ProducePetsPopup::setUpSkin() {
     }
     add(_skin);
 
-    const Config& texts = AppConfig::text();
-    _skin->textField("textinfo")->setText(texts.getText("train_tip"));
+    _skin->textField("textinfo")->setText(AppConfig::text().getText("train_tip"));
     _timeBlock = _skin->clip("timeinfo");
-    _timeBlock->textField("t1")->setText(texts.getText("Total_time"));
-    _timeBlock->textField("t3")->setText(texts.getText("Finish_Traning"));
+    _timeBlock->textField("t1")->setText(labelled("Total_time"));
+    _timeBlock->textField("t3")->setText(labelled("Finish_Traning"));
 
     const auto face = _timeBlock->clip("button");
     const Point position = face->position();
@@ -222,11 +221,11 @@ bool ProducePetsPopup::train(const Pet& kind) {
     const ResourceChange cost{{Resource::Oil, -player().getPlayerPetById(kind.id)->oil_cost()}};
     if (!GameObjectManager::getInstance().checkUserStatus(cost, false)) {
         // First, as the dialog would take the window down without the queue being reported.
-        onClickClose();
+        close();
         return GameObjectManager::getInstance().checkUserStatus(cost);
     }
     queues().updateCost(kind.id, 1);
-    queues().updateproducePets(kind.id, 1, _barrack->dataid());
+    queues().updateproducePets(kind.id, 1);
     return true;
 }
 
@@ -234,7 +233,7 @@ void ProducePetsPopup::dismiss(const std::string& itemid, int units) {
     // Some of them may have finished training under the finger.
     const int removed = std::min(units, queues().countOf(itemid, _barrack->dataid()));
     if (isEditable() && removed > 0) {
-        queues().updateproducePets(itemid, -removed, _barrack->dataid());
+        queues().updateproducePets(itemid, -removed);
         queues().updateCost(itemid, -removed);
     }
 }
@@ -254,7 +253,7 @@ void ProducePetsPopup::finish(int dataid) {
         return;
     }
     if (stage()) {
-        onClickClose();
+        close();
     }
     const int gems = queues().finishPrice(dataid);
     if (isAtHome() && !queues().queueOf(dataid).empty() &&

@@ -25,8 +25,8 @@ public:
 
     /// Fills the window, before it is shown.
     void updateinfo(Ref<PlayerBarrackBuilding> barrack);
-    /// The barrack of the last filling.
-    PlayerBarrackBuilding& playerbuilding() const { return *_barrack; }
+    /// The barrack of the last filling; null before the first.
+    const Ref<PlayerBarrackBuilding>& playerbuilding() const { return _barrack; }
 
     /// Whether the barrack's queue has room for one more unit of a kind.
     bool checkMaxPopulation(const Pet& kind) const;
@@ -40,6 +40,7 @@ public:
 
     /// Reports the queue, unless the finish button has just done so.
     void onClickClose() override;
+    void close() { onClickClose(); }
     void deactivate() override;
 
 protected:

@@ -73,14 +73,18 @@ void ProducePetsPanel::layOut() {
     refresh();
     if (hasDetailPage(kind())) {
         const auto info = add(iconButton(IconFactory::instance().getTipIcon(),
-                                         weakCall(this, [this] { window().showInfo(kind()); })));
+                                         weakCall(this, &ProducePetsPanel::showInfo)));
         info->setName(name() + "Info");
         alignIn(*info, {0, 0, SIZE, SIZE}, Anchor::TopRight, MARGIN);
     }
 }
 
+void ProducePetsPanel::showInfo() const {
+    window().showInfo(kind());
+}
+
 ProducePetsPanel::Look ProducePetsPanel::dueLook() const {
-    if (kind().unlock_level > window().playerbuilding().level()) {
+    if (kind().unlock_level > window().playerbuilding()->level()) {
         return Look::Locked;
     }
     return window().checkMaxPopulation(kind()) ? Look::Bright : Look::Full;
@@ -145,31 +149,34 @@ void ProduceingPetsPanel::init() {
 }
 
 void ProduceingPetsPanel::layOut() {
-    const IconFactory& icons = IconFactory::instance();
     const Pet& kind = orBlank(GameObjectManager::getInstance().getPetById(data()));
     setName("queued" + kind.base_cache_key);
 
     add(troopPicture(kind.base_cache_key, SIZE));
     _countLabel = add(at(MARGIN, MARGIN, titleText("", 24, CCColors::WHITE)));
-    alignIn(*add(icons.getUIIconByName("minus", 0.75)), TILE, Anchor::TopRight, 2);
+    alignIn(*add(IconFactory::instance().getUIIconByName("minus", 0.75)), TILE, Anchor::TopRight,
+            2);
+    addBar();
+    refresh();
+}
 
-    const auto trough = icons.getIconWithName("barbg");
+void ProduceingPetsPanel::addBar() {
+    const auto trough = IconFactory::instance().getIconWithName("barbg");
     trough->setWidth(BAR.width);
     trough->setHeight(BAR.height);
     _bar = addNew<StandaloneProgressBar>(CCColors::BONUS_YELLOW, BAR.width, BAR.height,
                                          CCColors::BUTTON_BG_GREEN, 0, trough);
     _bar->setPosition(BAR.topLeft());
-    refresh();
 }
 
 int ProduceingPetsPanel::queuedCount() const {
-    return ProducePetsManager::instance().countOf(data(), window().playerbuilding().dataid());
+    return ProducePetsManager::instance().countOf(data(), window().playerbuilding()->dataid());
 }
 
 void ProduceingPetsPanel::refresh() {
     _countLabel->setText("x" + std::to_string(std::max(queuedCount() - _counted, 0)));
 
-    const int dataid = window().playerbuilding().dataid();
+    const int dataid = window().playerbuilding()->dataid();
     const auto& unit = ProducePetsManager::instance().unitInTraining(dataid);
     _bar->setVisible(unit && unit->itemid == data());
     if (_bar->visible()) {
@@ -199,13 +206,17 @@ void ProduceingPetsPanel::onRepeat() {
 }
 
 void ProduceingPetsPanel::onPressEnd(HoldGesture::End how) {
-    const int counted = std::exchange(_counted, 0);
     // Dragging the strip along is no wish to lose a unit.
     if (how != HoldGesture::End::Cancel && !hasScrolled()) {
-        window().dismiss(data(), counted);
-        playButtonClick();
+        onClick();
     }
+    _counted = 0;
     refresh();
+}
+
+void ProduceingPetsPanel::onClick() {
+    window().dismiss(data(), std::exchange(_counted, 0));
+    playButtonClick();
 }
 
 } // namespace tavrenn

@@ -33,6 +33,11 @@ public:
     void refresh();
     std::optional<Look> look() const { return _look; }
 
+    /// Queues one unit. A refusal ends the hold.
+    void onClick();
+    /// Turns the window to the kind's page.
+    void showInfo() const;
+
 protected:
     void init() override;
     void layOut() override;
@@ -43,7 +48,6 @@ private:
     void drawFace();
     void addPrice();
     void pulse();
-    void onClick();
 
     /// Its origin is the card's centre, about which it pulses.
     Ref<Sprite> _face;
@@ -67,11 +71,15 @@ protected:
     void layOut() override;
 
 private:
+    /// It shows only while the kind is in training.
+    void addBar();
     int queuedCount() const;
     bool hasScrolled() const;
     void onPress();
     void onRepeat();
     void onPressEnd(HoldGesture::End how);
+    /// Takes the counted units off the queue.
+    void onClick();
 
     Ref<TextField> _countLabel;
     Ref<StandaloneProgressBar> _bar;
