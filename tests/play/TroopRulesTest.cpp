@@ -1,6 +1,8 @@
 #include "game/arm/ArmManager.h"
 #include "game/control/area/IsoHeroManager.h"
 #include "game/control/battle/BattleAI.h"
+#include "game/control/battle/TroopDeployer.h"
+#include "game/model/PlayerPetGroup.h"
 #include "game/view/iso/GameIsoPlayerBomb.h"
 #include "game/view/iso/GameIsoPlayerDefenceBuilding.h"
 #include "play/Skirmish.h"
@@ -243,6 +245,38 @@ TEST_F(TroopRules, AHealerMovesOnFromTheCuredAndFromTheDead) {
     EXPECT_EQ(healer->target(), last);
     ASSERT_TRUE(runUntil([] { return IsoHeroManager::instance().hurtedHeros().empty(); }));
     EXPECT_EQ(healer->action(), IDLE);
+}
+
+TEST_F(TroopRules, AHealerThatStaysOnItsCellDoesNotReturnToTheCured) {
+    scout(emptyBase());
+    const auto healer = drop(HERO_TYPE_BrightAngel, {20, 20});
+    const auto near = dummy(HERO_TYPE_Cyclops, {21, 20});
+    const auto far = dummy(HERO_TYPE_Cyclops, {26, 20});
+    const int theirGroup = 4;
+    fire("sword", *healer, *near, 50);
+    fire("sword", *healer, *far, 50);
+
+    EXPECT_EQ(BattleAI::getHeroAttackingTarget(*healer, theirGroup), near);
+    fire("curewave", *far, *near, -50);
+    EXPECT_EQ(BattleAI::getHeroAttackingTarget(*healer, theirGroup), far);
+}
+
+TEST_F(TroopRules, ATroopKeptForReuseFightsAgainAsAnotherKind) {
+    scout(emptyBase());
+    const auto troop = dummy(HERO_TYPE_Workman, {8, 8});
+    const auto other = dummy(HERO_TYPE_Workman, {20, 20});
+    EXPECT_EQ(BattleAI::getHeroFollowedTarget(*troop), other);
+    run(SECOND);
+    fire("sword", *other, *troop, 5);
+    IsoHeroManager::instance().remove(*troop, false);
+    ASSERT_EQ(IsoHeroManager::instance().getIdleHero(), troop);
+
+    troop->reFresh(*make<PlayerPetGroup>(itemOf(HERO_TYPE_balloon)));
+    EXPECT_TRUE(troop->flies());
+    EXPECT_EQ(damageOf(*troop), 0);
+    troop->addIAttackCommand({.attackedObj = weakOf(&at({0, 0}))});
+    TroopDeployer::sendIntoBattle(troop);
+    EXPECT_TRUE(runUntil([] { return damageOf(at({0, 0})) > 0; }, 30 * SECOND));
 }
 
 TEST_F(TroopRules, ATowerKeepsToItsKindOfTargetAndToItsFirstChoice) {

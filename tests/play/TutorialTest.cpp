@@ -1,8 +1,10 @@
 #include "game/Game.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "game/view/loaders/AreaLoadingScreen.h"
+#include "game/view/tooltip/IsoArrowTooltip.h"
 #include "platform/value/Xml.h"
 #include "play/Play.h"
 #include "services/so/GameShareObjectStorage.h"
@@ -116,6 +118,53 @@ TEST_F(Tutorial, KeepsToItsMapObjectUntilThatIsGone) {
     reloadHome();
     tutorial().getCursorTarget("building:230001");
     EXPECT_NEAR(tip().x, pointOf(viewOf(building("MagicMine"))).x, 1);
+}
+
+TEST_F(Tutorial, PointsFromEachSide) {
+    const DisplayObject* shop = find("shop");
+    const Rect bounds = shop->getBounds(nullptr);
+    const std::pair<const char*, Point> tips[] = {
+        {"ReturnHomeButton", {bounds.centre().x, bounds.top()}},
+        {"questCloseBtn", {bounds.left(), bounds.centre().y}},
+        {"quest_npc2", {bounds.right(), bounds.centre().y}},
+        {"ui_main_dailyReward", {bounds.centre().x, bounds.bottom()}},
+    };
+    for (const auto& [name, expected] : tips) {
+        GUI::instance().pushChildMapWithName(name, refOf(find("shop")));
+        tutorial().showMaskCusor(name);
+        EXPECT_EQ(tip(), expected) << name;
+        EXPECT_EQ(tutorial().pointers().helpMask().position(), bounds.centre()) << name;
+    }
+    tutorial().showhelpCursorInSelf(shop, PointerSide::Left);
+    EXPECT_EQ(find("helpPointer")->parent(), shop->parent());
+    EXPECT_EQ(tutorial().pointers().helpMask().parent(), nullptr);
+
+    for (const auto& [side, where] : {std::pair{PointerSide::Above, Point{640, 300}},
+                                      {PointerSide::Left, {580, 360}},
+                                      {PointerSide::Right, {700, 360}},
+                                      {PointerSide::Below, {640, 420}}}) {
+        tutorial().pointers().add(side, where);
+    }
+    const Weak<IsoArrowTooltip> onMap = tutorial().pointers().getIsoUpCursor();
+    Game::isoStage().addObject(onMap.lock(), IsoLayer::OVERLAY_SCENE);
+    onMap.lock()->show();
+    run(SECOND);
+    savePicture("tutorial_sides");
+    tutorial().stop();
+    run(2 * SECOND);
+    EXPECT_EQ(find("helpPointer"), nullptr);
+    EXPECT_TRUE(onMap.expired());
+}
+
+TEST_F(Tutorial, ASecondTapOnTheRewardWindowSkipsNoStep) {
+    tutorial().setInHelpingForNewUser(true);
+    tutorial().showStepHelp(90103);
+    settle();
+    for (int taps = 0; taps < 2; ++taps) {
+        tap(*find("rechargeBtn"));
+    }
+    settle();
+    EXPECT_EQ(stepId(), 90104);
 }
 
 TEST_F(Tutorial, TheRefreshDialogStopsIt) {

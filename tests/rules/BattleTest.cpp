@@ -41,6 +41,8 @@ TEST(LootMeter, HandsOutAThirdOfTheStockAndNoMore) {
     };
     EXPECT_EQ(blows(900, 40), (std::vector{80, 80, 80, 60, 0}));
     EXPECT_EQ(blows(10, 10), (std::vector{1, 1, 1, 0, 0}));
+    // Each blow is rounded down, so a building can fall with part of its 14 untaken.
+    EXPECT_EQ(blows(42, 30), (std::vector{2, 2, 2, 2, 2}));
     EXPECT_EQ(blows(0, 10), (std::vector{0, 0, 0, 0, 0}));
 }
 

@@ -105,10 +105,10 @@ void Arrow::update() {
     // The skin points left.
     const Point heading = pointAt(_step + 1, Battlefield::speed()) - pointAt(_step);
     setRotation(std::atan2(heading.y, heading.x) * 180 / PI + 180);
-    advance();
+    moveArrow();
 }
 
-void Arrow::advance() {
+void Arrow::moveArrow() {
     setPosition(pointAt(_step));
     if (_step < _steps) {
         ++_step;

@@ -29,7 +29,7 @@ protected:
     /// Runs on every frame of the flight.
     virtual void update();
     /// Goes to the current step's place, and lands or counts on.
-    void advance();
+    void moveArrow();
     virtual void deliver();
 
 private:
@@ -91,7 +91,7 @@ public:
 protected:
     void dress() override;
     void doSuperFire(Point from) override;
-    void update() override { advance(); }
+    void update() override { moveArrow(); }
     void deliver() override;
 
 private:

@@ -21,8 +21,8 @@ void Thunder::fire(Point from, IsoMapEntity&, IsoMapEntity& target, int damage, 
 
 void Thunder::destroy() {
     clearTimeout(_timeout);
-    while (numChildren() > 0) {
-        as<TextureSprite>(children().back())->dispose();
+    for (const auto& segment : std::exchange(_segments, {})) {
+        segment->dispose();
     }
     Weapon::destroy();
 }
@@ -46,7 +46,7 @@ void Thunder::addThunders(double reach) {
             segment->dispose();
             return;
         }
-        addChild(segment);
+        _segments.push_back(add(segment));
     }
 }
 

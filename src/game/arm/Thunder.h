@@ -5,6 +5,8 @@
 
 namespace tavrenn {
 
+class TextureSprite;
+
 /// A chain of lightning that shows after one delay and delivers its blow after another.
 class Thunder : public Weapon {
 public:
@@ -23,6 +25,7 @@ private:
     void addThunders(double reach);
     void onThunderOver();
 
+    std::vector<Ref<TextureSprite>> _segments;
     TimeoutId _timeout = 0;
 };
 

@@ -33,8 +33,9 @@ public:
     /// Starts over: fetches the quest file, and then asks the server for the player's progress.
     void load();
     void loadUserQuest();
-    /// Whether the progress has arrived.
+    /// Whether the progress has arrived, and what the server sent.
     bool inited() const { return _inited; }
+    const Value& questData() const { return _questData; }
     /// Deals that progress, shows the quest tip and, for a returning player, starts the timed
     /// events. It may run again.
     void start();

@@ -100,6 +100,12 @@ void DefenceBuildingManager::dispose() {
     ArmManager::recallShots();
 }
 
+void DefenceBuildingManager::onStateChange() {
+    if (!Battlefield::isLiveBattle()) {
+        dispose();
+    }
+}
+
 void DefenceBuildingManager::add(GameIsoPlayerDefenceBuilding& tower) {
     if (std::ranges::none_of(_buildings, [&](const Tower& entry) { return entry.is(tower); })) {
         _buildings.push_back({weakOf(&tower), tower.typedModel().record().firePs, getTimer()});

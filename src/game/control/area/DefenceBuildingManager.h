@@ -26,6 +26,9 @@ public:
     void stop();
     /// For when the map goes: stops, forgets the traps too and recalls the shots in flight.
     void dispose() override;
+    /// Disposes it unless a live battle is running. The game does not listen with this, since the
+    /// towers also fight in replays.
+    void onStateChange();
 
     /// A tower holds its fire for one interval from its registration.
     void add(GameIsoPlayerDefenceBuilding& tower);

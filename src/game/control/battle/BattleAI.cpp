@@ -69,8 +69,27 @@ Ref<IsoBuilding> findWallOrBuilding(int dataid) {
     return GameMap::instance().getBuildingById(dataid);
 }
 
-/// A sapper goes on along the line on which it lost its last target, if a wall stands there.
-Ref<IsoMapEntity> nearestWall(const IsoHeroCharacter& troop, int lostTarget) {
+// Each rule has the number of the first kind of troop that follows it.
+
+/// The nearest building.
+Ref<IsoMapEntity> deal1(const IsoHeroCharacter& troop) {
+    return nearest(troop, GameMap::instance().buildings(), isAny);
+}
+
+/// The nearest storage, while one stands.
+Ref<IsoMapEntity> deal3(const IsoHeroCharacter& troop) {
+    const auto storage = nearest(troop, GameMap::instance().buildings(), Battlefield::isStorage);
+    return storage ? storage : deal1(troop);
+}
+
+/// The nearest tower, while one stands.
+Ref<IsoMapEntity> deal4(const IsoHeroCharacter& troop) {
+    const auto tower = nearest(troop, GameMap::instance().buildings(), isTower);
+    return tower ? tower : deal1(troop);
+}
+
+/// The nearest wall, while one stands; first of all along the line of the target that was lost.
+Ref<IsoMapEntity> deal5(const IsoHeroCharacter& troop, int lostTarget) {
     const auto& walls = GameMap::instance().wallProps();
     if (const auto lost = lostTarget != 0 ? findWallOrBuilding(lostTarget) : nullptr) {
         const bool alongRow = lost->gridY() == troop.gridY() && lost->gridX() != troop.gridX();
@@ -81,32 +100,29 @@ Ref<IsoMapEntity> nearestWall(const IsoHeroCharacter& troop, int lostTarget) {
             return wall;
         }
     }
-    return nearest(troop, walls, isAny);
+    const auto wall = nearest(troop, walls, isAny);
+    return wall ? wall : deal1(troop);
 }
 
-Ref<IsoMapEntity> nearestFavourite(const IsoHeroCharacter& troop, int lostTarget) {
-    switch (troop.heroType()) {
-    case HERO_TYPE_Greedykid:
-        return nearest(troop, GameMap::instance().buildings(), Battlefield::isStorage);
-    case HERO_TYPE_Cyclops:
-    case HERO_TYPE_balloon:
-        return nearest(troop, GameMap::instance().buildings(), isTower);
-    case HERO_TYPE_Wallsvandals:
-        return nearestWall(troop, lostTarget);
-    default:
-        return nullptr;
-    }
+Ref<IsoMapEntity> getMinDisHurtedHero(const IsoHeroCharacter& healer) {
+    return nearest(healer, IsoHeroManager::instance().hurtedHeros(),
+                   std::mem_fn(&IsoHeroCharacter::isHurted));
 }
 
 Ref<IsoMapEntity> chooseTarget(const IsoHeroCharacter& troop, int lostTarget) {
-    if (troop.isHealer()) {
-        return nearest(troop, IsoHeroManager::instance().hurtedHeros(),
-                       std::mem_fn(&IsoHeroCharacter::isHurted));
+    switch (troop.heroType()) {
+    case HERO_TYPE_Greedykid:
+        return deal3(troop);
+    case HERO_TYPE_Cyclops:
+    case HERO_TYPE_balloon:
+        return deal4(troop);
+    case HERO_TYPE_Wallsvandals:
+        return deal5(troop, lostTarget);
+    case HERO_TYPE_BrightAngel:
+        return getMinDisHurtedHero(troop);
+    default:
+        return deal1(troop);
     }
-    if (auto favourite = nearestFavourite(troop, lostTarget)) {
-        return favourite;
-    }
-    return nearest(troop, GameMap::instance().buildings(), isAny);
 }
 
 // Choosing the cell.
@@ -139,7 +155,7 @@ bool isBlocked(const Tile* tile) {
 
 /// Where a troop could stand to touch the target. If that is nowhere, the troop turns on the
 /// nearest thing in the way, and the answer is for that.
-std::vector<Tile*> tilesTouching(IsoHeroCharacter& troop, const IsoMapEntity& target) {
+std::vector<Tile*> getOneGridWithWall(IsoHeroCharacter& troop, const IsoMapEntity& target) {
     const int margin = target.gridWidth() == 1 ? 1 : 0;
     std::vector<Tile*> tiles = tilesAround(target, margin);
     if (troop.isHealer() || !std::ranges::all_of(tiles, isBlocked)) {
@@ -155,6 +171,11 @@ std::vector<Tile*> tilesTouching(IsoHeroCharacter& troop, const IsoMapEntity& ta
     return {};
 }
 
+/// Where a troop could stand to shoot at the target.
+std::vector<Tile*> getMultiGrid(const IsoMapEntity& target) {
+    return tilesAround(target, STAND_OFF, 1);
+}
+
 /// One step of the line on which walls are looked for. It never rests: once there, it wavers.
 int stepToward(int from, int goal) {
     return from > goal ? from - 1 : from + 1;
@@ -167,7 +188,8 @@ void reset() {
 }
 
 Ref<IsoMapEntity> getHeroAttackingTarget(const IsoHeroCharacter& troop, int lostTarget) {
-    if (lostTarget == 0) {
+    // Troops of a kind share a data id, so a kept answer would send a healer back to the cured.
+    if (lostTarget == 0 || troop.isHealer()) {
         return chooseTarget(troop, 0);
     }
     TargetCache& cache = single<TargetCache>();
@@ -190,7 +212,7 @@ GridPoint getAttackPoint(IsoHeroCharacter& troop, const IsoMapEntity& target) {
         std::abs(here.gridY - target.gridY()) <= STAND_OFF) {
         return here;
     }
-    auto tiles = shoots ? tilesAround(target, STAND_OFF, 1) : tilesTouching(troop, target);
+    auto tiles = shoots ? getMultiGrid(target) : getOneGridWithWall(troop, target);
     std::erase_if(tiles, isBlocked);
     if (tiles.empty()) {
         return GameMap::instance().clamp(target.gridPoint());

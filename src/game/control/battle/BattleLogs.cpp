@@ -87,7 +87,8 @@ AttackRecord readTroop(const Value& troop) {
             .dataid = troop["dataid"].toInt(),
             .itemid = troop["itemid"].textOr(),
             .start = cellOnMap(troop["startX"].toInt(), troop["startY"].toInt()),
-            .comands = readTargets(troop["comands"])};
+            .comands = readTargets(troop["comands"]),
+            .id = troop["id"].textOr()};
 }
 
 std::optional<LoggedBuilding> readBuilding(BuildingType type, const Value& entry) {

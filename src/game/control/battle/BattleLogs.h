@@ -34,6 +34,8 @@ struct AttackRecord {
     GridPoint start;
     /// In the order in which the troop took them.
     std::vector<LoggedTarget> comands;
+    /// The kind of troop that may borrow those targets in a replay. This client writes none.
+    std::string id{};
 
     bool operator==(const AttackRecord&) const = default;
 };

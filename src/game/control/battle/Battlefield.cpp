@@ -3,11 +3,20 @@
 #include "engine/iso/map/Map.h"
 #include "engine/lattix/display/IsoScene.h"
 #include "game/control/battle/RePlayFightingController.h"
+#include "game/model/GameState.h"
 #include "game/view/iso/GameIsoPlayerContainerBuilding.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "platform/value/Convert.h"
 
 namespace tavrenn::Battlefield {
+
+bool isLiveBattle() {
+    return gameState() == GameState::FIGHT || gameState() == GameState::REVENGE;
+}
+
+bool isReplay() {
+    return gameState() == GameState::REFIGHT;
+}
 
 int speed() {
     return RePlayFightingController::replayStep();

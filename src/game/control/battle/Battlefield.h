@@ -12,6 +12,10 @@ class IsoMapEntity;
 /// the screen coordinates of the map's scenes.
 namespace Battlefield {
 
+/// Whether the player is attacking, and whether an old attack is being played back.
+bool isLiveBattle();
+bool isReplay();
+
 /// How many times faster than life the fight runs: 1, except in a replay.
 int speed();
 /// The milliseconds between two blows, for a record's `firePs`, at the given speed.

@@ -92,7 +92,7 @@ LoggedTarget logged(const IsoMapEntity& target, GridPoint attackCell) {
         return {building->model()->type(), building->model()->dataid(), attackCell};
     }
     const auto& troop = dynamic_cast<const IsoHeroCharacter&>(target);
-    return {BuildingType::None, troop.playerPet()->id(), attackCell};
+    return {BuildingType::None, troop.playerPet()->dataid(), attackCell};
 }
 
 } // namespace
@@ -132,13 +132,24 @@ void FightController::autoStart() {
     if (_isBattleOver || std::exchange(_isStarted, true)) {
         return;
     }
-    _startTime = getTimer();
-    GUI::instance().battleTopUI().startReadTime(periodFromNow(rules::BATTLE_MILLIS),
-                                                weakCall(this, &FightController::whenBattleEnd),
-                                                TimeCTUI::Mode::Plain, "battle_end_in");
+    GUI::instance().battleTopUI().setStarting(false);
+    startLog();
+    startReadTime();
     GameController::getInstance().StartBattle();
     NorvSoundManager::getInstance().playSoundFX(GameSoundMap::BattleStartKey);
     sendserverLog(_battletype, "BattleStart");
+}
+
+void FightController::startLog() {
+    _startTime = getTimer();
+}
+
+void FightController::startReadTime() {
+    if (BattleTopUI& topBar = GUI::instance().battleTopUI(); !topBar.isStarting()) {
+        topBar.startReadTime(periodFromNow(rules::BATTLE_MILLIS),
+                             weakCall(this, &FightController::whenBattleEnd), TimeCTUI::Mode::Plain,
+                             "battle_end_in");
+    }
 }
 
 void FightController::whenBattleEnd() {
@@ -295,18 +306,30 @@ void FightController::updateDiedHeroTiles(GridPoint cell) {
     }
 }
 
-void FightController::addInvade(Resource resource, int dataid, BuildingType type, int amount) {
+void FightController::addInvadeOil(int dataid, BuildingType type, int amount) {
+    if (addInvade(Resource::Oil, dataid, type, amount)) {
+        GUI::instance().attackedPlayerInfoUI().updateoil(amount);
+    }
+}
+
+void FightController::addInvadeCoin(int dataid, BuildingType type, int amount) {
+    if (addInvade(Resource::Coin, dataid, type, amount)) {
+        GUI::instance().attackedPlayerInfoUI().updatecoin(amount);
+    }
+}
+
+bool FightController::addInvade(Resource resource, int dataid, BuildingType type, int amount) {
     // The loot of a replay, or of a shot that lands after the end, is nobody's.
     if (_isBattleOver || amount == 0) {
-        return;
+        return false;
     }
-    GUI::instance().attackedPlayerInfoUI().takeLoot(resource, amount);
     _records.addLoot(resource, type, dataid, amount);
 
     const int room = attacker().capOf(resource) - attacker().amountOf(resource);
     if (room > 0) {
         GameObjectManager::getInstance().changeResources({{resource, std::min(amount, room)}});
     }
+    return true;
 }
 
 void FightController::logAttackingBattle(const IsoHeroCharacter& troop, const IsoMapEntity* target,

@@ -39,6 +39,10 @@ public:
     void start();
     /// Ends the scouting and starts the battle's clock. Later calls do nothing.
     void autoStart();
+    /// Takes the time from which the attack log and the battle's duration count.
+    void startLog();
+    /// Starts the battle's countdown, unless the top bar is marked as starting one.
+    void startReadTime();
     /// Shows the result and, if troops were deployed, reports it. Acts once in a battle.
     void whenBattleEnd();
     /// Ends the deployment and the recording.
@@ -88,7 +92,8 @@ public:
     /// A troop has died. The first on a cell leaves a grave stone.
     void updateDiedHeroTiles(GridPoint cell);
     /// The loot of one blow, which the player has at once, as far as there is room for it.
-    void addInvade(Resource resource, int dataid, BuildingType type, int amount);
+    void addInvadeOil(int dataid, BuildingType type, int amount);
+    void addInvadeCoin(int dataid, BuildingType type, int amount);
     /// Enters the troop in the attack log and, given a target, that too.
     void logAttackingBattle(const IsoHeroCharacter& troop, const IsoMapEntity* target = nullptr,
                             GridPoint attackCell = {});
@@ -102,6 +107,8 @@ public:
 
 private:
     void init() override;
+    /// Returns whether the loot counts.
+    bool addInvade(Resource resource, int dataid, BuildingType type, int amount);
     void showResult() const;
     void logResult() const;
     void sendReport() const;

@@ -114,6 +114,16 @@ HeroCommand RePlayFightingController::makeComandForHero(const LoggedTarget& targ
     return {.attackedObj = findTarget(target), .attackGrid = target.cell};
 }
 
+std::optional<LoggedTarget> RePlayFightingController::getCommandData(std::string_view itemid) {
+    const auto lender = std::ranges::find(_heros, itemid, &AttackRecord::id);
+    if (lender == _heros.end() || lender->comands.empty()) {
+        return std::nullopt;
+    }
+    const LoggedTarget first = lender->comands.front();
+    lender->comands.erase(lender->comands.begin());
+    return first;
+}
+
 void RePlayFightingController::spawn(const AttackRecord& record) {
     const auto pet = make<PlayerPet>(record.itemid, record.level);
     pet->setDataid(record.dataid);

@@ -6,6 +6,7 @@
 #include "services/utils/IDisposable.h"
 
 #include <deque>
+#include <optional>
 
 namespace tavrenn {
 
@@ -37,13 +38,17 @@ public:
     void stop();
     void dispose() override { stop(); }
 
+    /// Takes the troops to drop from an attack log, leaving out those of unknown kinds.
+    void initData(std::string_view attackLog);
     /// Drops every troop that is due by that time of the battle.
     void addAttackingHeros(double battleTime);
     /// The order for a logged target. It names nothing when the target is not on the map.
     static HeroCommand makeComandForHero(const LoggedTarget& target);
+    /// For a troop that has used up its own targets: takes the first target of a record that is
+    /// still to come and whose `id` names the troop's kind.
+    std::optional<LoggedTarget> getCommandData(std::string_view itemid);
 
 private:
-    void initData(std::string_view attackLog);
     static void spawn(const AttackRecord& record);
     void onTimeUp();
 

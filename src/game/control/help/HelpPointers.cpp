@@ -28,17 +28,22 @@ Point middleOfSide(const Rect& bounds, PointerSide side) {
 
 HelpPointers::HelpPointers() : _mask(make<Sprite>()) {}
 
-ArrowTooltip& HelpPointers::add(PointerSide side, Point tip, Container* parent) {
-    Container& holder = parent ? *parent : GameLayers::instance().tooltipContainer();
-    const auto arrow = holder.addNew<ArrowTooltip>();
+Ref<ArrowTooltip> HelpPointers::makeArrow(PointerSide side) {
+    auto arrow = make<ArrowTooltip>();
     arrow->setName("helpPointer");
     arrow->setRotation(stanceOf(side).rotation);
-    arrow->setPosition(tip);
     _shown.push_back(arrow);
+    return arrow;
+}
+
+ArrowTooltip& HelpPointers::add(PointerSide side, Point tip, Container* parent) {
+    Container& holder = parent ? *parent : GameLayers::instance().tooltipContainer();
+    const auto arrow = holder.add(makeArrow(side));
+    arrow->setPosition(tip);
     return *arrow;
 }
 
-Ref<IsoArrowTooltip> HelpPointers::addIsoArrow() {
+Ref<IsoArrowTooltip> HelpPointers::getIsoUpCursor() {
     auto arrow = make<IsoArrowTooltip>();
     _shown.push_back(arrow);
     return arrow;
@@ -51,7 +56,7 @@ void HelpPointers::markCell(GridPoint cell) {
     _shown.push_back(marker);
 }
 
-void HelpPointers::clear() {
+void HelpPointers::clearCursor() {
     for (const auto& object : std::exchange(_shown, {})) {
         object->dispose();
     }
@@ -62,7 +67,7 @@ void HelpPointers::showMaskAt(Point point) {
     GameLayers::instance().dialogContainer().addChildAt(_mask, 0);
 }
 
-void HelpPointers::hideMask() {
+void HelpPointers::hideHelpMask() {
     _mask->removeFromParent();
 }
 

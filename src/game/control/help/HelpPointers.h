@@ -27,19 +27,28 @@ public:
 
     /// Adds an arrow with its tip at a point of the parent, by default the tooltip layer.
     ArrowTooltip& add(PointerSide side, Point tip, Container* parent = nullptr);
-    /// Makes an arrow that the caller puts on the map.
-    Ref<IsoArrowTooltip> addIsoArrow();
+
+    /// These make an arrow that the caller places: the first four on the screen, the last on the
+    /// map.
+    Ref<ArrowTooltip> getUpCursor() { return makeArrow(PointerSide::Above); }
+    Ref<ArrowTooltip> getLeftCursor() { return makeArrow(PointerSide::Left); }
+    Ref<ArrowTooltip> getRightCursor() { return makeArrow(PointerSide::Right); }
+    Ref<ArrowTooltip> getDownCursor() { return makeArrow(PointerSide::Below); }
+    Ref<IsoArrowTooltip> getIsoUpCursor();
+
     /// Marks the cell on which a building is to be placed.
     void markCell(GridPoint cell);
     /// Disposes the arrows and the marker.
-    void clear();
+    void clearCursor();
 
     /// It marks the spot that the player is to tap. It has no look, and so takes no input.
-    Sprite& mask() const { return *_mask; }
+    Sprite& helpMask() const { return *_mask; }
     void showMaskAt(Point point);
-    void hideMask();
+    void hideHelpMask();
 
 private:
+    Ref<ArrowTooltip> makeArrow(PointerSide side);
+
     std::vector<Ref<IDisposable>> _shown;
     Ref<Sprite> _mask;
 };

@@ -85,8 +85,7 @@ void UserHelpController::showStepHelp(int stepId) {
 bool UserHelpController::runAction(std::string_view name, const std::string& item) {
     const auto nothing = [] {};
     const std::map<std::string_view, Callback> actions{
-        {"openRewardSolider",
-         [] { PopupManager::instance().addPopup(make<UnlockSoliderPopup>()); }},
+        {"openRewardSolider", openRewardSolider},
         {"getCursorTarget", [&] { getCursorTarget(item); }},
         {"showBuildingCursor", [&] { showBuildingCursor(item); }},
         {"showNPCCursor", [&] { showNPCCursor(item); }},
@@ -125,13 +124,17 @@ void UserHelpController::recordCurrentStep() const {
     }
 }
 
+void UserHelpController::openRewardSolider() {
+    PopupManager::instance().addPopup(make<UnlockSoliderPopup>());
+}
+
 void UserHelpController::doTrigerQuest(int stepId) {
     QuestManager::instance().start();
     make<UpdateUserTutorialCommand>(stepAfter(stepId))->execute();
 }
 
 void UserHelpController::doNextStep() {
-    showSelectTraingCursor();
+    removePointers();
     if (!_currentStep) {
         return;
     }
@@ -144,7 +147,7 @@ void UserHelpController::doNextStep() {
 }
 
 void UserHelpController::stop() {
-    showSelectTraingCursor();
+    removePointers();
     if (_currentStep) {
         _oldStep = std::exchange(_currentStep, std::nullopt);
     }
@@ -156,7 +159,7 @@ void UserHelpController::stop() {
 }
 
 void UserHelpController::onFinishedCurrentStep() {
-    _currentStep = _oldStep;
+    setCurrentStep(_oldStep);
     doNextStep();
 }
 

@@ -37,6 +37,8 @@ public:
     void stop();
     /// Takes up the step that `stop` ended, and goes on from it.
     void onFinishedCurrentStep();
+    /// Queues the reward window.
+    static void openRewardSolider();
     /// Starts the quests, and tells the server that the step is behind the player.
     static void doTrigerQuest(int stepId);
     /// Begins with the step that the player has reached: a new player's first, or else the quests.
@@ -44,10 +46,14 @@ public:
 
     /// Selects a step without showing it.
     void setCurrentStep(int stepId);
+    /// Changes the step alone, and leaves the help as it is.
+    void setCurrentStep(std::optional<UserHelpStep> step) { _currentStep = std::move(step); }
     /// Nothing while the tutorial is idle.
     const std::optional<UserHelpStep>& currentStep() const { return _currentStep; }
     /// The help that was selected last, or null.
     const UserHelp* currentHelp() const { return _currentHelp; }
+    /// One of `userHelps`, or null.
+    void setCurrentHelp(const UserHelp* help) { _currentHelp = help; }
     bool inHelpingForNewUser() const { return _inHelpingForNewUser; }
     void setInHelpingForNewUser(bool helping) { _inHelpingForNewUser = helping; }
 
@@ -88,8 +94,8 @@ public:
     void showTraingCursor(const std::string& name);
 
     void showHelpMaskForDis(const DisplayObject& object);
-    /// Takes the pointers and the mask away.
-    void showSelectTraingCursor();
+    /// Shows nothing: it takes the pointers and the mask away.
+    void showSelectTraingCursor() { removePointers(); }
     HelpPointers& pointers() { return _pointers; }
 
 private:
@@ -101,6 +107,7 @@ private:
     /// Makes the entity the one that is pointed at, and says whether the step waits for that deed.
     bool noteDeed(std::string_view kind, IsoMapEntity& entity);
 
+    void removePointers();
     void tourTheMap();
     void pointAtCell(std::string_view target);
     bool pointAtMapObject(std::string_view target);

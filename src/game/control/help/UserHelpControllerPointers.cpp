@@ -89,7 +89,7 @@ Rect boundsInGame(const DisplayObject& object) {
 } // namespace
 
 void UserHelpController::initCursor(std::string_view cursor, const std::string& actionItem) {
-    _pointers.clear();
+    _pointers.clearCursor();
     if (_currentStep && contains(_currentStep->action_type, "movemap")) {
         tourTheMap();
         return;
@@ -125,8 +125,8 @@ void UserHelpController::tourTheMap() {
 
 bool UserHelpController::getCursorTarget(const std::string& target, bool isActionItem,
                                          PointerSide side, Point offset) {
-    _pointers.clear();
-    _pointers.mask().setMouseEnabled(true);
+    _pointers.clearCursor();
+    _pointers.helpMask().setMouseEnabled(true);
     if (contains(target, "tile")) {
         pointAtCell(target);
         return true;
@@ -141,8 +141,8 @@ void UserHelpController::pointAtCell(std::string_view target) {
     const GridPoint cell{toInt(fields[1]), toInt(fields[2])};
     const Point corner = Map::screenToStage(Map::gridToScreen(cell));
     _pointers.add(Above, corner);
-    _pointers.mask().setPosition(corner);
-    _pointers.mask().setMouseEnabled(false);
+    _pointers.helpMask().setPosition(corner);
+    _pointers.helpMask().setMouseEnabled(false);
     if (_currentStep && _currentStep->id == PLACING_STEP) {
         _pointers.markCell(cell);
     }
@@ -158,9 +158,9 @@ bool UserHelpController::pointAtMapObject(std::string_view target) {
         stop();
         return false;
     }
-    _pointers.mask().setPosition(pointAbove(*object));
+    _pointers.helpMask().setPosition(pointAbove(*object));
     if (isStepOfKind("onclick") && _currentStep->enforcement == NONE) {
-        _pointers.hideMask();
+        _pointers.hideHelpMask();
     }
     return true;
 }
@@ -184,7 +184,7 @@ bool UserHelpController::pointAtControl(const std::string& name, bool isActionIt
     }
     _pointers.add(side, middleOfSide(boundsInGame(*control), side) + offset).show();
     if (isActionItem && !isStepOfKind("onclick")) {
-        _pointers.mask().setPosition(OFF_SCREEN);
+        _pointers.helpMask().setPosition(OFF_SCREEN);
     }
     return true;
 }
@@ -223,7 +223,7 @@ void UserHelpController::showCusor(const std::string& name) {
 
 void UserHelpController::showhelpCursor(const DisplayObject* object, PointerSide side,
                                         bool withMask, double autoHideMillis) {
-    showSelectTraingCursor();
+    removePointers();
     if (!requireOnStage(object)) {
         return;
     }
@@ -235,7 +235,7 @@ void UserHelpController::showhelpCursor(const DisplayObject* object, PointerSide
 }
 
 void UserHelpController::showhelpCursorInSelf(const DisplayObject* object, PointerSide side) {
-    showSelectTraingCursor();
+    removePointers();
     if (requireOnStage(object) && (side == Above || side == Left)) {
         Container* parent = object->parent();
         _pointers.add(side, middleOfSide(object->getBounds(parent), side), parent).show();
@@ -246,9 +246,9 @@ void UserHelpController::showHelpMaskForDis(const DisplayObject& object) {
     _pointers.showMaskAt(boundsInGame(object).centre());
 }
 
-void UserHelpController::showSelectTraingCursor() {
-    _pointers.clear();
-    _pointers.hideMask();
+void UserHelpController::removePointers() {
+    _pointers.clearCursor();
+    _pointers.hideHelpMask();
 }
 
 bool UserHelpController::requireOnStage(const DisplayObject* object) {

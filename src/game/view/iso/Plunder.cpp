@@ -20,9 +20,12 @@ void Plunder::take(const IsoBuilding& building, int stock, const IArm& blow) {
     }
     const PlayerBuilding& model = *building.model();
     const int amount = _meter.take(stock, model.maxHealth(), blow.hurtValue());
-    FightController::instance().addInvade(_resource, model.dataid(), model.type(), amount);
-
     const bool isOil = _resource == Resource::Oil;
+    if (isOil) {
+        FightController::instance().addInvadeOil(model.dataid(), model.type(), amount);
+    } else {
+        FightController::instance().addInvadeCoin(model.dataid(), model.type(), amount);
+    }
     GameIsoStage::showBattleInvadedHarvestEffect(building, isOil ? "oil" : "coin");
     NorvSoundManager::getInstance().playSoundFX(
         isOil ? GameSoundMap::LOOT_PICKUP_OIL : GameSoundMap::LOOT_PICKUP_COIN, LOOT_VOLUME);

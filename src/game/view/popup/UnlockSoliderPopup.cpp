@@ -1,6 +1,7 @@
 #include "game/view/popup/UnlockSoliderPopup.h"
 
 #include "game/control/help/UserHelpController.h"
+#include "game/view/popup/PopupManager.h"
 #include "services/config/AppConfig.h"
 
 namespace tavrenn {
@@ -13,6 +14,10 @@ void UnlockSoliderPopup::init() {
 }
 
 void UnlockSoliderPopup::onClickClose() {
+    // A second tap, while the window slides out, would skip a step.
+    if (PopupManager::instance().isClosing(*this)) {
+        return;
+    }
     if (auto& tutorial = UserHelpController::instance(); tutorial.inHelpingForNewUser()) {
         tutorial.doNextStep();
     }

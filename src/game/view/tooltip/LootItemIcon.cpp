@@ -46,12 +46,11 @@ Point LootItemIcon::currentScreenPoint() const {
 
 void LootItemIcon::loadPicture() {
     const auto goUnseen = [this] { setIcon(make<Sprite>()); };
-    const Item* item = _lootItem.item();
-    if (!item) {
+    if (!item()) {
         goUnseen();
         return;
     }
-    const auto file = make<NorvLoadImage>(item->getLootImage());
+    const auto file = make<NorvLoadImage>(item()->getLootImage());
     file->addEventListener(NorvLoadEvent::LOAD_COMPLETE, this, [this, image = file.get()] {
         const auto picture = make<Bitmap>(image->bitmapData());
         picture->setSmoothing(true);
@@ -147,7 +146,7 @@ void LootItemIcon::pickUp() {
     _isLootItemPickedUp = true;
     dispatchEvent(MouseEvent(MouseEvent::MOUSE_OUT));
     leaveMap();
-    const bool isCoin = _lootItem.type() == LootItem::COIN_TYPE;
+    const bool isCoin = type() == LootItem::COIN_TYPE;
     NorvSoundManager::getInstance().playSoundFX(isCoin ? GameSoundMap::LOOT_PICKUP_COIN
                                                        : GameSoundMap::LOOT_PICKUP);
     const Point start = currentScreenPoint();
@@ -188,7 +187,7 @@ void LootItemIcon::fadeOut() {
     tween(_icon, single<LootTuning>().fadeSeconds)
         .scale(1)
         .alpha(0)
-        .onComplete(this, &LootItemIcon::dispose);
+        .onComplete(this, &LootItemIcon::clear);
 }
 
 void LootItemIcon::leaveMap() {

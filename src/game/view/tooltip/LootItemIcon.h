@@ -21,6 +21,8 @@ public:
     explicit LootItemIcon(LootItem loot) : _lootItem(std::move(loot)), _metaInfo(_lootItem) {}
 
     const LootItem& lootItem() const { return _lootItem; }
+    const Item* item() const { return _lootItem.item(); }
+    std::string type() const { return _lootItem.type(); }
     /// Where the drop stands on the application's stage.
     Point currentScreenPoint() const;
 
@@ -32,6 +34,8 @@ public:
 
     /// Begins the wait anew.
     void setAutoPickUpTime(double milliseconds);
+    /// Both take it off the map, or off the screen if it has been picked up.
+    void clear() { dispose(); }
     void dispose() override;
 
 private:

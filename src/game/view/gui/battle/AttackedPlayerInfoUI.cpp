@@ -109,11 +109,8 @@ void AttackedPlayerInfoUI::update(const Player& defender) {
     _cupRows->setVisible(!isCampaign);
     drawBackdrop(areaOf(isCampaign ? WinLine : LineCount).y);
 
-    for (const Resource resource : {Resource::Coin, Resource::Oil}) {
-        LootRow& row = rowOf(resource);
-        row.available = lootIn(defender, resource);
-        row.label->tweenValue(row.available);
-    }
+    _coin.show(lootIn(defender, Resource::Coin));
+    _oil.show(lootIn(defender, Resource::Oil));
     if (!isCampaign) {
         const int ownCups = GameObjectManager::getInstance().activePlayer()->cup();
         _stakes = rules::cupStakes(ownCups, defender.cup());
@@ -129,14 +126,13 @@ void AttackedPlayerInfoUI::update(const Player& defender) {
     alignIn(*_name, NAME_AREA, Anchor::Left);
 }
 
-void AttackedPlayerInfoUI::takeLoot(Resource resource, int amount) {
-    LootRow& row = rowOf(resource);
-    row.available = std::max(row.available - amount, 0);
-    row.label->tweenValue(row.available);
-}
-
 int AttackedPlayerInfoUI::available(Resource resource) const {
     return (resource == Resource::Oil ? _oil : _coin).available;
+}
+
+void AttackedPlayerInfoUI::LootRow::show(int amount) {
+    available = std::max(amount, 0);
+    label->tweenValue(available);
 }
 
 } // namespace tavrenn

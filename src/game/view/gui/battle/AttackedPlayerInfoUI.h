@@ -16,7 +16,8 @@ class AttackedPlayerInfoUI : public Sprite {
 public:
     void update(const Player& defender);
     /// That much of the loot has been taken.
-    void takeLoot(Resource resource, int amount);
+    void updatecoin(int taken) { _coin.show(_coin.available - taken); }
+    void updateoil(int taken) { _oil.show(_oil.available - taken); }
     int available(Resource resource) const;
 
     /// Those of the last player battle; both are positive.
@@ -28,13 +29,15 @@ protected:
 
 private:
     struct LootRow {
+        /// Counts to the amount, but not below 0.
+        void show(int amount);
+
         Ref<AbstractCostLabel> label;
         int available = 0;
     };
 
     void buildCupRows();
     void drawBackdrop(double bottom);
-    LootRow& rowOf(Resource resource) { return resource == Resource::Oil ? _oil : _coin; }
 
     Ref<DisplayObject> _backdrop;
     Ref<TextField> _level;

@@ -21,6 +21,8 @@ public:
     /// Makes it the slot to deploy from, if it has troops left.
     void addPet();
     void drawSelected(bool selected);
+    /// Chooses the frame and the portrait by whether the slot is empty, spent or selected.
+    void drawBG();
     /// Shows the group's present number. With the last troop gone the slot turns dark.
     void updateNum();
 
@@ -31,7 +33,6 @@ protected:
 private:
     bool hasTroops() const;
     std::string portraitUrl() const;
-    void drawBG();
 
     Ref<Bitmap> _background;
     Ref<Image> _portrait;

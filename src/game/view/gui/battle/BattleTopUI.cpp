@@ -39,6 +39,7 @@ void BattleTopUI::startReadTime(const TimePeriod& period, Callback onZero, TimeC
     stop();
     setInfo(infoKey);
     _onZero = std::move(onZero);
+    _isStarting = true;
 
     const auto countdown = _countdown = addNew<TimeCTUI>();
     countdown->setInteractive(false);

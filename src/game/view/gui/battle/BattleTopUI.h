@@ -17,7 +17,11 @@ public:
                        TimeCTUI::Mode mode = TimeCTUI::Mode::Plain,
                        std::string_view infoKey = "game_begin_in");
     void stop();
-    bool isCounting() const { return _countdown != nullptr; }
+
+    /// Set by every `startReadTime`, and not cleared by `stop`. It holds off the battle's
+    /// countdown.
+    bool isStarting() const { return _isStarting; }
+    void setStarting(bool starting) { _isStarting = starting; }
 
     /// Whether the player has ended this battle with the button.
     bool isPauseToEnd() const { return _isPauseToEnd; }
@@ -35,6 +39,7 @@ private:
     Ref<TextField> _info;
     Ref<TimeCTUI> _countdown;
     Callback _onZero;
+    bool _isStarting = false;
     bool _isPauseToEnd = false;
 };
 

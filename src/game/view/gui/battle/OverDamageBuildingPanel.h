@@ -18,7 +18,6 @@ public:
     void resetStar();
     /// Lights the stars up to that one, from 1 to 3. Only `resetStar` puts them out.
     void addStar(int stars);
-    int litStars() const { return _litStars; }
     void setStarlabel(std::string_view text);
 
 protected:

@@ -14,8 +14,10 @@ public:
     static BonusManager& instance() { return single<BonusManager>(); }
 
     int pickupCount() const { return _pickupCount; }
-    /// These three give null when there is no such bonus.
+    int pickCount() const { return _pickupCount; }
+    /// These four give null when there is no such bonus.
     const Bonus* getCurrentlyBonus() const { return bonusStanding(_bonuses, _pickupCount).current; }
+    const Bonus* getNextBonus() const { return bonusStanding(_bonuses, _pickupCount).next; }
     const Bonus* getMinBonus() const { return _bonuses.empty() ? nullptr : &_bonuses.front(); }
     const Bonus* getMaxBonus() const { return _bonuses.empty() ? nullptr : &_bonuses.back(); }
     /// The coin that a bonus is worth at the active player's level.

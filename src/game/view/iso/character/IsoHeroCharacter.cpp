@@ -6,6 +6,7 @@
 #include "game/control/battle/BattleAI.h"
 #include "game/control/battle/Battlefield.h"
 #include "game/control/battle/FightController.h"
+#include "game/control/battle/RePlayFightingController.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/GameState.h"
 #include "game/model/Player.h"
@@ -23,6 +24,8 @@ namespace tavrenn {
 namespace {
 
 using enum IsoCharacterActions;
+using Battlefield::isLiveBattle;
+using Battlefield::isReplay;
 
 constexpr double POP_IN_SCALE = 0.5;
 constexpr double POP_IN_DELAY = 0.1;
@@ -32,14 +35,6 @@ constexpr double KNOCK_BACK_SECONDS = 0.1;
 constexpr double LOOP_TIME = 1000;
 /// How far, in iso pixels, a troop at home may stop short of its cell.
 constexpr double LOITER_RANGE = 16;
-
-bool isLiveBattle() {
-    return gameState() == GameState::FIGHT || gameState() == GameState::REVENGE;
-}
-
-bool isReplay() {
-    return gameState() == GameState::REFIGHT;
-}
 
 int indexOf(GridPoint cell) {
     const GameMap& map = GameMap::instance();
@@ -146,6 +141,19 @@ std::optional<HeroCommand> IsoHeroCharacter::takeQueuedCommand() {
     return std::nullopt;
 }
 
+std::optional<HeroCommand> IsoHeroCharacter::askForCommand(int lastTargetDataid) const {
+    if (isLiveBattle() || isHealer()) {
+        return FightController::makeComandForHero(*this, lastTargetDataid);
+    }
+    if (isReplay()) {
+        auto& replay = RePlayFightingController::instance();
+        if (const auto logged = replay.getCommandData(_playerPet->itemid())) {
+            return RePlayFightingController::makeComandForHero(*logged);
+        }
+    }
+    return std::nullopt;
+}
+
 void IsoHeroCharacter::dealCommand() {
     if (const auto victim = target()) {
         engage(isReplay() ? _currentCommand->attackGrid : getAttackPoint(*victim), !isReplay());
@@ -167,10 +175,7 @@ void IsoHeroCharacter::checkCommands(int lastTargetDataid) {
     } else {
         stop();
         setAction(IDLE);
-        _currentCommand.reset();
-        if (isLiveBattle() || isHealer()) {
-            _currentCommand = FightController::makeComandForHero(*this, lastTargetDataid);
-        }
+        _currentCommand = askForCommand(lastTargetDataid);
     }
     if (health() > 0) {
         dealCommand();

@@ -108,6 +108,7 @@ private:
     void adoptKind();
     void takeFirstCommand();
     std::optional<HeroCommand> takeQueuedCommand();
+    std::optional<HeroCommand> askForCommand(int lastTargetDataid) const;
     void watchTarget();
     void stopWatching();
 

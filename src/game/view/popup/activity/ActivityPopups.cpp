@@ -12,8 +12,8 @@
 namespace tavrenn {
 
 ActivityBasePopup::ActivityBasePopup(std::string_view skinName, PopupAlign align,
-                                     std::string activity)
-    : GeneralPopup(skinName), _activity(std::move(activity)) {
+                                     std::string activity, bool useCloseBtn)
+    : GeneralPopup(skinName, 0, 0, useCloseBtn), _activity(std::move(activity)) {
     _alignType = align;
 }
 
@@ -33,8 +33,10 @@ void ActivityBasePopup::setText(std::string_view fieldName, std::string_view tex
 template <class Other>
 void ActivityBasePopup::leadTo(std::string_view captionKey) {
     const auto turnOver = [this] {
-        clickToClose();
-        PopupManager::instance().addPopup(make<Other>());
+        if (PopupManager& windows = PopupManager::instance(); !windows.isClosing(*this)) {
+            clickToClose();
+            windows.addPopup(make<Other>());
+        }
     };
     registerButton("okBtn", weakCall(this, turnOver), AppConfig::text().getValue(captionKey));
 }

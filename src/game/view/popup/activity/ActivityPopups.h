@@ -9,7 +9,8 @@ namespace tavrenn {
 class ActivityBasePopup : public GeneralPopup {
 protected:
     /// Without an event's name, closing reports nothing.
-    ActivityBasePopup(std::string_view skinName, PopupAlign align, std::string activity = {});
+    ActivityBasePopup(std::string_view skinName, PopupAlign align, std::string activity = {},
+                      bool useCloseBtn = true);
 
     void clickToClose() override;
     /// Does nothing when the skin has no such field.

@@ -88,6 +88,14 @@ const PveMapInfo* AttackPopup::activityisland() const {
     return _campaign->selection();
 }
 
+bool AttackPopup::shoponce() const {
+    return _campaign->shoponce();
+}
+
+void AttackPopup::setShoponce(bool sparesButton) {
+    _campaign->setShoponce(sparesButton);
+}
+
 void AttackPopup::goMatch() {
     putAwayHomeTools();
     AnalyticsManager::instance().reportEvent(EventActionDef::PVP, "_begin");

@@ -25,6 +25,9 @@ public:
 
     /// The island selected last; null until there has been one.
     const PveMapInfo* activityisland() const;
+    /// Whether the next tap on the open sea leaves the attack button where it is.
+    bool shoponce() const;
+    void setShoponce(bool sparesButton);
 
 protected:
     void init() override;

@@ -24,6 +24,7 @@ private:
 
     void replay();
     void revenge();
+    void askForAnArmy() const;
 };
 
 } // namespace tavrenn

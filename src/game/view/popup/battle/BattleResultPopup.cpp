@@ -61,7 +61,8 @@ protected:
     }
 };
 
-Ref<DisplayObject> lootCell(const Ref<DisplayObject>& icon, int amount) {
+/// One cell of the loot line.
+Ref<DisplayObject> makeInvadeInfo(const Ref<DisplayObject>& icon, int amount) {
     return row({icon, bodyText(std::to_string(amount), 30, CCColors::WHITE)}, 6);
 }
 
@@ -129,10 +130,11 @@ void BattleResultPopup::addSection(double aboveBottom, std::string_view caption,
 Ref<DisplayObject> BattleResultPopup::makeLootLine() const {
     constexpr double ICON_SCALE = 0.8;
     const IconFactory& icons = IconFactory::instance();
-    return row({lootCell(icons.getOilIcon(ICON_SCALE), _result.oil),
-                lootCell(icons.getCoinIcon(ICON_SCALE), _result.coin),
-                _result.cups ? lootCell(icons.getGoldCupIcon(ICON_SCALE), *_result.cups) : nullptr},
-               LOOT_GAP);
+    return row(
+        {makeInvadeInfo(icons.getOilIcon(ICON_SCALE), _result.oil),
+         makeInvadeInfo(icons.getCoinIcon(ICON_SCALE), _result.coin),
+         _result.cups ? makeInvadeInfo(icons.getGoldCupIcon(ICON_SCALE), *_result.cups) : nullptr},
+        LOOT_GAP);
 }
 
 Ref<DisplayObject> BattleResultPopup::makeTroopList() const {

@@ -70,7 +70,7 @@ void CampaignMap::init() {
         island->setVisible(map != nullptr);
         island->setMouseChildren(false);
         island->addEventListener(MouseEvent::CLICK, this, [this, map] {
-            if (!_wasDragged) {
+            if (map && !_wasDragged) {
                 select(*map);
             }
         });

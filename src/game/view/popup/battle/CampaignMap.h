@@ -27,6 +27,9 @@ public:
 
     const PveMapInfo* selection() const { return _selection; }
     const Ref<BasicBitmapButton>& attackButton() const { return _attackButton; }
+    /// Set by a selection, so that the tap which made it does not go on to hide the button.
+    bool shoponce() const { return _shoponce; }
+    void setShoponce(bool sparesButton) { _shoponce = sparesButton; }
 
 protected:
     void init() override;
@@ -52,7 +55,6 @@ private:
     Callback _onAttack;
     Ref<BasicBitmapButton> _attackButton;
     const PveMapInfo* _selection = nullptr;
-    /// The next tap that reaches the chart is the one that chose an island, and hides nothing.
     bool _shoponce = false;
 
     /// The chart's place and the finger's when it was pressed.
