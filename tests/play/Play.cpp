@@ -223,15 +223,19 @@ void Launch::tapCell(GridPoint cell) {
     tap(pointOf(cell));
 }
 
-void Launch::tapBuilding(const PlayerBuilding& model) {
-    const IsoBuilding& view = viewOf(model);
-    lookAt(pointOf(view));
+Point Launch::lookFor(IsoBuilding& building) {
+    const Ref<IsoBuilding> view = refOf(&building);
+    lookAt(pointOf(*view));
     // Its footprint may be hidden behind what stands in front of it.
-    Point spot = pointOf(view);
-    while (spot.y > 0 && DisplayObjectMouseController::buildingUnder(spot).get() != &view) {
+    Point spot = pointOf(*view);
+    while (spot.y > 0 && DisplayObjectMouseController::buildingUnder(spot) != view) {
         spot.y -= 4;
     }
-    tap(spot.y > 0 ? spot : pointOf(view));
+    return spot.y > 0 ? spot : pointOf(*view);
+}
+
+void Launch::tapBuilding(const PlayerBuilding& model) {
+    tap(lookFor(viewOf(model)));
     run(SLIDE_TIME);
     settle();
 }

@@ -68,6 +68,8 @@ public:
     static Point pointOf(const IsoBuilding& view);
     /// Pans the camera so that a point of the stage comes as near to the middle as it can.
     void lookAt(Point stagePoint);
+    /// Looks at a building, and gives a point of the stage where a tap would pick it.
+    Point lookFor(IsoBuilding& building);
     /// These look at their target first.
     void tapCell(GridPoint cell);
     void tapBuilding(const PlayerBuilding& model);

@@ -29,8 +29,9 @@ TestServer::TestServer()
                 .seed = 1}) {}
 
 void TestServer::connect() {
-    Transfers::instance().route(URL,
-                                [this](const HttpRequest& request) { return answer(request); });
+    Transfers::instance().route(URL, [this](const HttpRequest& request) {
+        return network ? network([&] { return answer(request); }) : answer(request);
+    });
 }
 
 std::vector<TestServer::Exchange> TestServer::received(std::string_view command) const {
@@ -87,6 +88,9 @@ RoutedReply TestServer::answer(const HttpRequest& request) {
 void TestServer::record(const Value& call, const Value& entry) {
     const std::string command = call["commandName"].toText();
     _exchanges.push_back({command, call["params"].at(0), entry["data"]});
+    if (onExchange) {
+        onExchange(_exchanges.back());
+    }
     if (!entry["status"].toBool() && !allowRefusals) {
         ADD_FAILURE() << "the gateway refused " << command << ": "
                       << entry["data"]["message"].textOr();

@@ -43,6 +43,10 @@ public:
     bool allowRefusals = false;
     /// How long every reply takes, in milliseconds.
     double latency = 0;
+    /// Stands between client and gateway: it may pass a request on, and may spoil what comes back.
+    std::function<RoutedReply(const std::function<RoutedReply()>& passOn)> network;
+    /// Hears of every command when the gateway has answered it.
+    std::function<void(const Exchange&)> onExchange;
 
 private:
     RoutedReply answer(const HttpRequest& request);
