@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/ErrorCode.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,8 +10,7 @@ namespace tavrenn::gateway {
 /// Why a request was turned down. Throwing one undoes whatever the request had done so far.
 class Refusal : public std::runtime_error {
 public:
-    /// The reply's "errorCode".
-    enum class Code { Malformed = 1, Unauthorized, UnknownCommand, Forbidden, Storage };
+    using Code = rules::ErrorCode;
 
     Refusal(Code code, const std::string& message) : std::runtime_error(message), _code(code) {}
 

@@ -13,8 +13,11 @@
 #include "services/proxy/WobProxyManager.h"
 #include "services/texture/ViewFactory.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,6 +35,8 @@ void useDataFolder(const std::string& folder) {
     if (error) {
         throw std::runtime_error("Cannot save data in " + folder + ": " + error.message());
     }
+    // A limit on the size of files then fails a write, as a full disk does, and kills nothing.
+    std::signal(SIGXFSZ, SIG_IGN);
     Environment::instance().dataDir = folder;
 }
 
@@ -50,6 +55,26 @@ void readServiceKeys() {
                                           .authKey = variable("TAVRENN_PORTAL_AUTH_KEY")};
 }
 
+/// Keeps a folder to this process. The system lets go of it however the process ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        // A file system without locks is no reason not to play.
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(_descriptor);
+            throw std::runtime_error("The game is already running on " + folder +
+                                     ": close it, or give this copy another --data-dir");
+        }
+    }
+    ~FolderLock() { close(_descriptor); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor;
+};
+
 /// The game's own server, on a free loopback port.
 struct EmbeddedGateway {
     explicit EmbeddedGateway(const Secrets& secrets)
@@ -57,6 +82,8 @@ struct EmbeddedGateway {
                 .dataDir = Environment::instance().dataDir,
                 .secrets = secrets}) {}
 
+    /// Two copies on one save would keep ending each other's session.
+    FolderLock lock{Environment::instance().dataDir};
     gateway::Gateway core;
     gateway::GatewayServer server{core};
 };

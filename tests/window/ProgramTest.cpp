@@ -78,6 +78,21 @@ TEST_F(Program, ABuildingDraggedWithTheMouseIsThereAfterARestart) {
     playAndMoveTower({7, 18}, {14, 19}, SIGINT);
 }
 
+TEST_F(Program, ASecondCopyOnTheSameFolderIsTurnedAway) {
+    const Words options{"--data-dir", dataDir()};
+    Process first(command(options), {"TAVRENN_LOG=1"});
+    ASSERT_TRUE(first.waitForOutput("The map is ready.")) << first.output();
+
+    Process second(command(options));
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(second.output(), HasSubstr("already running on " + dataDir()));
+
+    first.signal(SIGKILL);
+    first.wait();
+    Process third(command(options), {"TAVRENN_LOG=1"});
+    EXPECT_TRUE(third.waitForOutput("The map is ready.")) << third.output();
+}
+
 TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
     const std::string file = dataDir() + "/file";
     ASSERT_TRUE(writeFileAtomically(file, "not a folder"));

@@ -4,6 +4,7 @@
 #include "game/business/CommandLinks.h"
 #include "game/model/GameObjectManager.h"
 #include "platform/value/Strings.h"
+#include "rules/ErrorCode.h"
 #include "services/proxy/ServerErrorDialog.h"
 #include "services/utils/GameLog.h"
 
@@ -67,7 +68,10 @@ void AbstractAmfCommand::onRequestSendStarted() {
 
 void AbstractAmfCommand::onFailure(const Failure& failure) {
     GameLog::printError(name(), ": ", failure.text);
-    if (failure.entry.has("errorCode")) {
+    const int code = failure.entry["data"]["errorCode"].toInt();
+    if (code == static_cast<int>(rules::ErrorCode::Storage)) {
+        linked<ICommandNotices>().showSaveFailure();
+    } else if (failure.entry.has("errorCode")) {
         linked<ICommandNotices>().showRefreshDialog();
     } else {
         showServerError("server_error onFailure");

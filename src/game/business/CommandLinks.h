@@ -48,6 +48,8 @@ struct ICommandNotices {
     virtual ~ICommandNotices() = default;
     /// The dialog that closes every window and reloads the home map.
     virtual void showRefreshDialog() {}
+    /// The same dialog, saying that the server cannot keep the player's progress.
+    virtual void showSaveFailure() {}
     virtual void hideAreaLoadingScreen() {}
     /// Says for good that the server takes no more players.
     virtual void showLoginRefused() {}

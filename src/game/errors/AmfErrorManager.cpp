@@ -26,9 +26,8 @@ void reload() {
 
 } // namespace
 
-void AmfErrorManager::showError() const {
-    GameUtils::showConfirmPopup(AppConfig::text().getText("err_and_refresh_tip"), reload, {}, {},
-                                reload);
+void AmfErrorManager::showError(std::string_view textKey) const {
+    GameUtils::showConfirmPopup(AppConfig::text().getText(textKey), reload, {}, {}, reload);
 }
 
 } // namespace tavrenn

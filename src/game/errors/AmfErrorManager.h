@@ -2,6 +2,8 @@
 
 #include "platform/core/Scope.h"
 
+#include <string_view>
+
 namespace tavrenn {
 
 /// Answers a request that the server has refused: the client's picture of the player is then wrong,
@@ -12,7 +14,7 @@ public:
 
     /// Shows the refresh dialog. Both its button and its cross close every window and reload the
     /// home.
-    void showError() const;
+    void showError(std::string_view textKey = "err_and_refresh_tip") const;
 };
 
 } // namespace tavrenn

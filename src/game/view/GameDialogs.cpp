@@ -48,6 +48,8 @@ public:
 
     void showRefreshDialog() override { AmfErrorManager::instance().showError(); }
 
+    void showSaveFailure() override { AmfErrorManager::instance().showError("save_failed_tip"); }
+
     void hideAreaLoadingScreen() override { GameLayers::instance().areaLoadingScreen().hide(); }
 
     void showLoginRefused() override {
