@@ -40,9 +40,7 @@ int comingLevel(const PlayerBuilding& building) {
 } // namespace
 
 Holdings holdingsOf(const Player& player) {
-    Holdings holdings{{"coin", player.coin()},
-                      {"oil", player.oil()},
-                      {"gems", player.points()}};
+    Holdings holdings{{"coin", player.coin()}, {"oil", player.oil()}, {"gems", player.points()}};
     for (const auto& group : player.pets()) {
         holdings[troopEntry(group->itemid())] += group->number();
     }

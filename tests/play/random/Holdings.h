@@ -8,7 +8,7 @@ class Player;
 namespace gateway {
 struct Account;
 class Catalogue;
-}
+} // namespace gateway
 } // namespace tavrenn
 
 namespace tavrenn::test {

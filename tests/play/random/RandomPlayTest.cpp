@@ -9,7 +9,8 @@
 //
 //     TAVRENN_SEED=100 TAVRENN_SEEDS=20 TAVRENN_MINUTES=30 play_tests --gtest_filter='*RandomPlay*'
 //
-// plays twenty seeds from 100 on, for thirty minutes of frames each. TAVRENN_LOG=1 shows every move.
+// plays twenty seeds from 100 on, for thirty minutes of frames each. TAVRENN_LOG=1 shows every
+// move.
 namespace tavrenn::test {
 namespace {
 

@@ -338,7 +338,8 @@ void RandomPlayer::watchReplay() {
 }
 
 void RandomPlayer::browse() {
-    if (choose(anyOf(std::array{"achievements", "achievements", "settings", "plus", "battleLog"}))) {
+    if (choose(
+            anyOf(std::array{"achievements", "achievements", "settings", "plus", "battleLog"}))) {
         tapNamed("claim", 0) || tapAny(namedLike("pack"), 0);
         for (int taps = between(0, 3); taps > 0; --taps) {
             chance(0.5) ? fidget() : tapControl();
@@ -360,7 +361,10 @@ void RandomPlayer::fidget() {
         {"hover", [&] { moveTo(from); }},
         {"pinch", [&] { pinch(from, 200, amount); }},
         {"wheel", [&] { wheel(amount % 13 - 6); }},
-        {"key", [&] { pressKey(anyOf(std::array<int, 4>{KeyboardEvent::BACK, 'R', 'X', ' '})); }},
+        {"key",
+         [&] {
+             pressKey(anyOf(std::array<int, 4>{KeyboardEvent::BACK, 'R', 'X', ' '}));
+         }},
     };
     const auto [name, gesture] = anyOf(gestures);
     note(fmt::format("{} {},{} {},{} {}", name, from.x, from.y, to.x, to.y, amount));

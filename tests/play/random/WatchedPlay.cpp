@@ -32,7 +32,7 @@ constexpr double PAINTED_SHARE = 0.1;
 /// Longer than the time-outs of a queue of lost requests.
 constexpr double LONGEST_WAY_HOME = 10 * MINUTE;
 
-constexpr std::string_view WAYS_OUT[] = {"close", "no",         "resultHome", "returnHome",
+constexpr std::string_view WAYS_OUT[] = {"close", "no",        "resultHome", "returnHome",
                                          "retry", "endBattle", "endEdit"};
 
 /// For the sanitizer's last words, which take no argument.
@@ -86,7 +86,8 @@ WatchedPlay::~WatchedPlay() {
 }
 
 void WatchedPlay::note(const std::string& line) {
-    _journal.push_back(fmt::format("{:10.2f} {}", gameTime() / SECOND, line).substr(0, LINE_LENGTH));
+    _journal.push_back(
+        fmt::format("{:10.2f} {}", gameTime() / SECOND, line).substr(0, LINE_LENGTH));
     if (_journal.size() > JOURNAL_LENGTH) {
         _journal.pop_front();
     }
