@@ -83,7 +83,7 @@ void run(std::string_view input) {
     }
     try {
         Victim().play(reply.members().front().key, reply.members().front().value);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         // The fixture gave up, as it must when the game refuses the reply. What the game itself
         // throws is caught by the loop and reported as a fault.
         logLine(error.what());
