@@ -11,6 +11,7 @@
 #include "game/business/user/LogCommands.h"
 #include "game/control/GameController.h"
 #include "game/control/GameLoop.h"
+#include "game/control/battle/BattleMusic.h"
 #include "game/model/GameObjectManager.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/util/sound/GameSoundMap.h"
@@ -22,7 +23,6 @@
 #include "game/view/loaders/AreaLoadingScreen.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
-#include "game/view/popup/SettingPopup.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
@@ -259,10 +259,7 @@ void Game::muteMusic() {
 }
 
 void Game::resumeMusic() {
-    if (SettingPopup::musicOn()) {
-        NorvSoundManager::getInstance().setGroupVolume(
-            NorvSoundManager::MUSIC_GROUP, StartGameBackgroundMusicCommand::HOME_VOLUME);
-    }
+    resumeCurrentMusic();
 }
 
 void Game::showMask() {

@@ -60,6 +60,19 @@ TEST_F(ActionBar, OffersWhatTheKindAndItsJobAllow) {
     EXPECT_THAT(offersFor("Senate"), ElementsAre("info"));
 }
 
+TEST_F(ActionBar, DropsTheOffersOfAJobThatHasEndedAndMakesWayForAPurchase) {
+    upgrade("Barrack");
+    tapBuilding("Barrack");
+    passTime(HOUR);
+    run(2 * SECOND);
+    EXPECT_THAT(offers(), testing::IsSupersetOf({"info", "train"}));
+    EXPECT_THAT(offers(), testing::Not(Contains("cancelJob")));
+
+    pick("Defence", "Wall");
+    run(SECOND);
+    EXPECT_THAT(offers(), IsEmpty());
+}
+
 TEST_F(ActionBar, FollowsRequestsThatComeWhileItMoves) {
     BuildingClickTips& bar = BuildingClickTips::instance();
     bar.show(viewOf(building("Barrack")));

@@ -144,7 +144,10 @@ TEST_F(Battle, AnInterruptedBattleLeavesNothingBehind) {
     launch();
     const NorvSoundManager& sounds = NorvSoundManager::getInstance();
     findMatch();
+    stage().dispatchEvent(Stage::DEACTIVATE);
+    stage().dispatchEvent(Stage::ACTIVATE);
     EXPECT_FALSE(sounds.isMusicOn());
+    EXPECT_GT(sounds.getGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP), 0);
     tapCell(landingCell());
     reloadHome();
     EXPECT_TRUE(sounds.isMusicOn()) << "the battle's music went home with the player";

@@ -109,7 +109,7 @@ TEST_F(Replay, TheDefenderFindsTheRaidWatchesItAndStrikesBack) {
 
     tapButton("battleLog");
     for (const std::string& shown :
-         {text("the_name_is") + " : " + ann.gameuid, text("you_lose_the_game"),
+         {text("the_name_is") + ": " + ann.gameuid, text("you_lose_the_game"),
           std::to_string(raid.coin), std::string("x20")}) {
         EXPECT_THAT(shownTexts(), Contains(shown));
     }

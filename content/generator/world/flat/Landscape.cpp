@@ -8,11 +8,13 @@
 namespace tavrenn::content {
 namespace {
 
-constexpr int WIDTH = 2304;
+/// Wider than the world by a belt of forest, so that a screen zoomed right out sees nothing of the
+/// path in the next copy.
+constexpr int WIDTH = 2688;
 constexpr int HEIGHT = 1728;
-constexpr Vec2 MAP_TOP(1152, 128);
+constexpr Vec2 MAP_TOP(WIDTH / 2.0, 128);
 constexpr double MAP_CELLS = 32;
-constexpr Vec2 POND(1900, 1400);
+constexpr Vec2 POND(MAP_TOP.x + 748, 1400);
 
 constexpr Color LAWN = rgb(0x8BC951);
 constexpr Color FOREST_FLOOR = rgb(0x4E9A45);
@@ -72,7 +74,7 @@ Color groundAt(Vec2 pixel) {
 }
 
 void scatterTufts(Canvas& canvas) {
-    for (int index = 0; index < 2600; ++index) {
+    for (int index = 0; index < 3000; ++index) {
         const Vec2 at(between(8, WIDTH - 8, index, 1), between(10, HEIGHT - 4, index, 2));
         if (std::abs(beyondMap(at) - 0.45) < 0.5 || fromPond(at) < 1.2) {
             continue;
@@ -147,7 +149,7 @@ void plantForest(Canvas& canvas) {
 
     // Rows run from the back to the front, and a little past each edge to take in what reaches
     // over from the opposite one.
-    constexpr int COLUMNS = 32;
+    constexpr int COLUMNS = 37;
     constexpr int ROWS = 40;
     for (int row = -2; row < ROWS + 4; ++row) {
         for (int column = -2; column < COLUMNS + 2; ++column) {

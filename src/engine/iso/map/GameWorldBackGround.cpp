@@ -20,9 +20,11 @@ void GameWorldBackGround::draw() {
         return;
     }
     // Bitmaps share the picture's texture, where a bitmap fill would rasterise the whole area.
-    for (double top = -AREA.height; top < 2 * AREA.height; top += ground->height()) {
-        for (double left = -AREA.width; left < 2 * AREA.width; left += ground->width()) {
-            _bg->addNew<Bitmap>(ground)->setPosition(left, top);
+    const Point size{1.0 * ground->width(), 1.0 * ground->height()};
+    const Point middle = (Point{AREA.width, AREA.height} - size) * 0.5;
+    for (const int row : {-1, 0, 1}) {
+        for (const int column : {-1, 0, 1}) {
+            _bg->addNew<Bitmap>(ground)->setPosition(middle + Point{column * size.x, row * size.y});
         }
     }
 }

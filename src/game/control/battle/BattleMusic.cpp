@@ -2,29 +2,38 @@
 
 #include "game/util/sound/StartGameBackgroundMusicCommand.h"
 #include "game/view/popup/SettingPopup.h"
+#include "platform/core/Scope.h"
 #include "services/sound/NorvSoundManager.h"
 
 namespace tavrenn {
 namespace {
 
-void changeTrack(const char* fromGroup, const char* toGroup) {
+struct CurrentTrack {
+    bool isBattle = false;
+};
+
+void changeTrack(bool toBattle) {
+    single<CurrentTrack>().isBattle = toBattle;
+    const double heard = SettingPopup::musicOn() ? StartGameBackgroundMusicCommand::HOME_VOLUME : 0;
     NorvSoundManager& sounds = NorvSoundManager::getInstance();
-    sounds.setGroupVolume(fromGroup, 0);
-    if (SettingPopup::musicOn()) {
-        sounds.setGroupVolume(toGroup, StartGameBackgroundMusicCommand::HOME_VOLUME);
-    }
+    sounds.setGroupVolume(NorvSoundManager::MUSIC_GROUP, toBattle ? 0 : heard);
+    sounds.setGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP, toBattle ? heard : 0);
 }
 
 } // namespace
 
 void startBattleMusic() {
-    changeTrack(NorvSoundManager::MUSIC_GROUP, NorvSoundManager::BATTLE_MUSIC_GROUP);
+    changeTrack(true);
 }
 
 void endBattleMusic() {
-    if (NorvSoundManager::getInstance().getGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP) > 0) {
-        changeTrack(NorvSoundManager::BATTLE_MUSIC_GROUP, NorvSoundManager::MUSIC_GROUP);
+    if (single<CurrentTrack>().isBattle) {
+        changeTrack(false);
     }
+}
+
+void resumeCurrentMusic() {
+    changeTrack(single<CurrentTrack>().isBattle);
 }
 
 } // namespace tavrenn

@@ -6,7 +6,9 @@ namespace tavrenn {
 
 /// Stays silent when the player has the music off.
 void startBattleMusic();
-/// Does nothing unless the battle track is the one that is heard.
+/// Does nothing unless the battle track has been started.
 void endBattleMusic();
+/// Brings back the track that was heard before both were muted.
+void resumeCurrentMusic();
 
 } // namespace tavrenn

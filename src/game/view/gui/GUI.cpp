@@ -280,6 +280,7 @@ void GUI::layOutScouting() {
     }
     _waitingBattleHbox->refit();
     anchor(*_waitingBattleHbox, Anchor::BottomRight, {GAP, STRIP_MARGIN + _petsUI->height() + GAP});
+    centreXIn(*_tapTip, {-_waitingBattleHbox->x(), 0, GameLayers::stageWidth(), 0});
 }
 
 void GUI::layOutFight() {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double MESSAGE_SIZE = 28;
 constexpr double SIDE_MARGIN = 30;
-constexpr double BOTTOM_MARGIN = 20;
+constexpr double ICON_GAP = 14;
+/// What lies under the buttons, as a share of the height.
+constexpr double BOTTOM_MARGIN = 0.1;
 /// The sheet between the title and the buttons, as a share of the height.
 constexpr double MESSAGE_ROOM = 0.5;
 
@@ -78,21 +80,25 @@ void ConfirmPopup::addButtons() {
     }
     const double overhang = _options.okIcon ? _options.okIcon->width() / 2 : 0;
     alignIn(*add(row({_okButton, _cancelButton}, 10 + overhang)), area(), Anchor::Bottom,
-            BOTTOM_MARGIN);
+            height() * BOTTOM_MARGIN);
 }
 
 void ConfirmPopup::layOutMessage() {
-    double left = SIDE_MARGIN;
-    if (const auto& icon = _options.icon) {
-        alignIn(*add(icon), area(), Anchor::Left, width() * 0.1);
-        left = frameOf(*icon).right() + 10;
-    }
+    const auto& icon = _options.icon;
+    const double indent = icon ? icon->width() + ICON_GAP : 0;
+    const double margin = height() * (1 - MESSAGE_ROOM) / 2;
+    const Rect room =
+        Rect::fromEdges(SIDE_MARGIN + indent, margin, width() - SIDE_MARGIN, height() - margin);
+
     removeChild(std::exchange(_infoField, nullptr));
     if (!_options.message.empty()) {
-        const double margin = height() * (1 - MESSAGE_ROOM) / 2;
-        const Rect room = Rect::fromEdges(left, margin, width() - SIDE_MARGIN, height() - margin);
         _infoField = add(makeMessage(_options.message, room));
         centreIn(*_infoField, room);
+    }
+    if (icon && _infoField) {
+        placeLeftOf(*add(icon), *_infoField, ICON_GAP);
+    } else if (icon) {
+        centreIn(*add(icon), area());
     }
 }
 

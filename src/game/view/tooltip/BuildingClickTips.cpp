@@ -68,6 +68,7 @@ void BuildingClickTips::raise(const Ref<IsoBuilding>& building) {
         return;
     }
     _shown = building;
+    _wasAtRest = BuildingActions::isAtRest(model);
     _row->setText(AppConfig::text().getText(model.base_cache_key() + "_Name"));
     for (const auto& button : _buttons) {
         _row->addChild(button);
@@ -164,6 +165,9 @@ void BuildingClickTips::onFrame() {
     const auto building = _shown.lock();
     if (!building || !IsoBuilding::of(*building->model())) {
         hide();
+    } else if (BuildingActions::isAtRest(*building->model()) != _wasAtRest) {
+        _shown.reset();
+        move();
     } else if (const auto collect = _collectButton.lock()) {
         collect->setOn(BuildingActions::canCollect(*building->model()));
     }

@@ -16,7 +16,8 @@ class PlayerBuilding;
 
 /// The action bar: the row of buttons that rises at the bottom of the screen for a tapped building,
 /// and the way to everything that the building offers. A request that comes while the row is on the
-/// move is carried out when it has come to rest.
+/// move is carried out when it has come to rest. When the building's job ends, the row comes up
+/// again with what is on offer then.
 ///
 /// Its buttons are named "info", "sell", "cancelJob", "speedUp", "upgrade", "train", "remove" and
 /// "collect".
@@ -57,6 +58,7 @@ private:
     Phase _phase = Phase::Down;
     Weak<IsoBuilding> _wanted;
     Weak<IsoBuilding> _shown;
+    bool _wasAtRest = true;
     std::vector<Callback> _afterHiding;
 
     Ref<HBoxWithTween> _row;

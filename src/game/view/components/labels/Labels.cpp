@@ -49,8 +49,7 @@ void BasicLabel::init() {
 }
 
 TapTipLabel::TapTipLabel()
-    : AbstractLabel(nullptr, AppConfig::text().getValue("tap_to_deploy") + std::string(23, ' '), 5,
-                    30) {}
+    : AbstractLabel(nullptr, AppConfig::text().getValue("tap_to_deploy"), 5, 30) {}
 
 void TapTipLabel::init() {
     AbstractLabel::init();

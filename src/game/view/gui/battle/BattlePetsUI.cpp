@@ -102,7 +102,8 @@ double BattlePetsUI::width() const {
 void BattlePetsUI::setData(const std::vector<Ref<PlayerPetGroup>>& groups) {
     auto entries = groups;
     std::erase_if(entries, [](const auto& group) { return group->number() <= 0; });
-    entries.resize(std::max(entries.size(), MIN_SLOTS));
+    const double fitting = (width() - 2 * MARGIN) / (BattlePetsPanel::AREA.width + SLOT_GAP);
+    entries.resize(std::max({entries.size(), MIN_SLOTS, static_cast<std::size_t>(toInt(fitting))}));
     _list->setData<BattlePetsPanel>(std::move(entries));
 }
 

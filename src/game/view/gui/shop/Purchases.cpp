@@ -7,6 +7,7 @@
 #include "game/model/PlayerBuilding.h"
 #include "game/model/catalogue/ShopItem.h"
 #include "game/util/GameUtils.h"
+#include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "game/view/popup/ConfirmPopup.h"
@@ -29,6 +30,7 @@ void buyShield(const ShopItem& item) {
 
 void buyBuilding(const ShopItem& item) {
     ShopBuildingConfirmTip::instance().cancel();
+    DisplayObjectMouseController::getInstance().deselect();
     if (const auto view = putNewBuilding(item.itemid)) {
         GameController::getInstance().tryPurchaseObjectPlacing(*view);
     }

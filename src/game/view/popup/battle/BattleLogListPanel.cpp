@@ -8,6 +8,7 @@
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/Boxes.h"
 #include "game/view/components/buttons/BasicBitmapButton.h"
+#include "game/view/popup/LargePopup.h"
 #include "game/view/popup/battle/BattleLogPopup.h"
 #include "game/view/popup/battle/Departure.h"
 #include "game/view/popup/battle/TroopCard.h"
@@ -75,8 +76,7 @@ void BattleLogListPanel::layOut() {
 }
 
 void BattleLogListPanel::addAttacker() {
-    const auto name =
-        titleText(text("the_name_is") + " : " + data().attakgameuid, 30, CCColors::WHITE);
+    const auto name = titleText(labelled("the_name_is", data().attakgameuid), 30, CCColors::WHITE);
     shrinkToFit(*name, NAME_WIDTH);
     const auto cups = amount(IconFactory::instance().getGoldCupIcon(ICON_SCALE), data().attackcup);
     alignIn(*add(row({name, cups}, INSET)), ATTACKER_AREA, Anchor::Left);

@@ -85,7 +85,7 @@ void BattleResultPopup::init() {
 
     const Config& text = AppConfig::text();
     addSection(LOOT_RULE, text.getValue("got"), makeLootLine());
-    addSection(TROOPS_RULE, text.getValue("Troops_expended") + " : ", makeTroopList());
+    addSection(TROOPS_RULE, text.getValue("Troops_expended"), makeTroopList());
     addRule(FOOT_RULE);
 
     const auto home =
