@@ -4,7 +4,6 @@
 #include "game/Game.h"
 #include "game/business/CommandLinks.h"
 #include "game/business/building/BuildingCommands.h"
-#include "game/control/CameraController.h"
 #include "game/control/GameController.h"
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
@@ -26,12 +25,6 @@ struct FlowLink : ICommandFlow, IHomeLink {
     void reloadHome() override { goHome(false); }
     void goHome(bool showLoading) override { GameController::getInstance().goHome(showLoading); }
     void onCampaignProgress() override { AttackPopup::instance().updatepve(); }
-};
-
-struct CameraLink : ICameraLink {
-    void startDragAt(Point stagePoint) override {
-        CameraController::instance().startDrag(stagePoint);
-    }
 };
 
 struct ReplayLink : IPlaybackRate {
@@ -59,7 +52,6 @@ void connectPorts() {
     connectQuestLinks();
     connectHudLinks();
     connectAdapter<FlowLink, ICommandFlow, IHomeLink>();
-    connectAdapter<CameraLink, ICameraLink>();
     connectAdapter<ReplayLink, IPlaybackRate>();
     connectAdapter<HarvestSender, IHarvestSender>();
     connect<IStatusTicker>(PlayerBuildingManager::instance());

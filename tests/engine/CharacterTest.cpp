@@ -1,5 +1,7 @@
 #include "engine/MapTest.h"
 #include "engine/iso/entities/IsoWorkerCharacter.h"
+#include "platform/clip/ClipLibrary.h"
+#include "services/net/NorvCacheManager.h"
 
 #include <set>
 
@@ -88,6 +90,41 @@ TEST_F(Walking, PausesWhileAnyReasonHolds) {
     EXPECT_EQ(walker->isoPosition(), pausedAt);
     walker->setPaused(Reason::ContextMenu, false);
     EXPECT_EQ(follow(*walker).back(), (GridPoint{4, 0}));
+}
+
+TEST_F(Walking, GoesStraightToAScreenPoint) {
+    const auto walker = place<Walker>({0, 0});
+    bool hasArrived = false;
+    walker->walkToPoint(Map::gridToScreen({3, 4}), {}, [&] { hasArrived = true; });
+    run(3100);
+    EXPECT_FALSE(hasArrived);
+    run(200);
+    EXPECT_TRUE(hasArrived);
+    EXPECT_EQ(walker->isoPosition(), Map::gridToIso(3, 4));
+}
+
+TEST_F(Walking, ABuilderCanBeDrawnFromClips) {
+    struct ClipBuilder : IsoWorkerCharacter {
+        using IsoWorkerCharacter::useClips;
+    };
+    ApplicationDomain::instance().add("mason", ClipLibrary::parse(R"(<clips>
+        <symbol name="Mark"/>
+        <symbol name="Mason_Attack_S" frames="3">
+            <clip name="grid" symbol="Mark" x="10" y="20"/>
+        </symbol>
+        </clips>)"));
+    const auto mason = place<ClipBuilder>({1, 1});
+    mason->useClips("Mason");
+    mason->setAction(IsoCharacterActions::ATTACK);
+    ASSERT_TRUE(mason->animation()->isReady());
+    EXPECT_EQ(mason->spritesContainer()->getChildAt(0)->position(), (Point{-10, -20}));
+
+    EventCount ends(*mason->animation(), IsoActionEvent::END);
+    step(8);
+    EXPECT_EQ(ends.take(), 2);
+    mason->dispose();
+    step(8);
+    EXPECT_EQ(ends.take(), 0);
 }
 
 struct Hut : IWorkerHut {

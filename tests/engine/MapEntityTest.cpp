@@ -2,6 +2,7 @@
 #include "engine/iso/render/OptimizedIsoScene.h"
 #include "engine/lattix/display/IsoGrid.h"
 #include "engine/lattix/renderers/DefaultSceneLayoutRenderer.h"
+#include "platform/http/Transfer.h"
 #include "services/config/MapConfig.h"
 #include "services/events/NorvReadyEvent.h"
 #include "services/utils/GameLog.h"
@@ -37,6 +38,23 @@ TEST_F(Entities, ALayoutFileThatCannotBeHadIsReported) {
         map->load(id);
         EXPECT_TRUE(runUntil([&] { return errors.take() == 1; })) << id;
     }
+}
+
+TEST_F(Entities, ALayoutFileIsLoadedFromBesideTheMapPicturesAndWrittenBack) {
+    MapConfig::getInstance().populate({{"maps_url", "/maps/$.jpg"}});
+    Transfers::instance().route("/maps/isle.xml", [](const HttpRequest&) {
+        return RoutedReply{.body =
+                               R"(<Map title="Isle" width="4" height="3"><Camera x="7"/></Map>)"};
+    });
+    map->load("isle");
+    ASSERT_TRUE(runUntil([&] { return map->size() == 12; }));
+    EXPECT_EQ(map->cameraX(), 7);
+
+    map->setGridWidth(6);
+    const Xml written = map->toXML();
+    EXPECT_EQ(written.attribute("title"), "Isle");
+    EXPECT_EQ(written.attribute("width"), "6");
+    EXPECT_NE(written.child("Camera"), nullptr);
 }
 
 TEST_F(Entities, OwnTheirWholeFootprintButBlockOnlyItsCore) {
@@ -201,6 +219,22 @@ TEST_F(Entities, AKeyWithoutArtIsReadyAllTheSame) {
     EXPECT_EQ(ready.take(), 1);
     EXPECT_DOUBLE_EQ(block->displayObject()->y(), 22.4 * 4);
     EXPECT_EQ(block->width(), 64);
+}
+
+TEST_F(Entities, OnlyWhatIsInFrontAndHidesMoreThanASliverIsAbove) {
+    const auto figure = [this](GridPoint cell) {
+        const auto walker = place<Walker>(cell);
+        const auto picture = make<Shape>();
+        picture->graphics().beginFill(0).drawRect(-40, -80, 80, 80).endFill();
+        walker->setSprites({picture});
+        return walker;
+    };
+    const auto behind = figure({5, 5});
+    const auto inFront = figure({6, 6});
+    const auto aside = figure({7, 5});
+    step();
+    EXPECT_EQ(behind->getObjectsAboveInScene(), (std::vector<Ref<IsoMapEntity>>{inFront}));
+    EXPECT_TRUE(inFront->getObjectsAboveInScene().empty());
 }
 
 TEST_F(Entities, AMapSwitchLeavesNothingBehind) {

@@ -76,6 +76,29 @@ TEST_F(SceneGraph, DisplayContainersFollowTheChildList) {
     EXPECT_THROW(scene->addChild(other), std::invalid_argument);
 }
 
+TEST_F(SceneGraph, ReorderingMergesMovedChildrenAndLeavesHiddenOnesInTheirPlace) {
+    const auto holder = make<IsoScene>();
+    const auto child = [&](const std::string& id) {
+        const auto node = make<IsoSprite>();
+        node->setId(id);
+        holder->addChild(node);
+        return node;
+    };
+    const auto byId = [](const IsoContainer& a, const IsoContainer& b) { return a.id() < b.id(); };
+    const auto b = child("b");
+    const auto a = child("a");
+    const auto c = child("c");
+    EXPECT_FALSE(child("a")->hasParent());
+
+    holder->updateChildrenOrder(std::array<IsoContainer*, 1>{b.get()}, byId);
+    EXPECT_EQ(holder->children(), (Node::Children{a, b, c}));
+
+    b->setIncludeInLayout(false);
+    holder->render();
+    holder->sortChildren(byId);
+    EXPECT_LT(a->depth(), c->depth());
+}
+
 TEST_F(SceneGraph, LooksReplaceWhatTheContainerHeldWithoutInvalidatingTheScene) {
     const auto sprite = addSprite();
     scene->render();

@@ -46,6 +46,18 @@ TEST_F(Display, BoundsFollowTheContentThroughEveryChange) {
     EXPECT_EQ(outer->width(), 0);
 }
 
+TEST_F(Display, ALineEndsAsItsCapsSay) {
+    const auto covers = [](LineShape::Caps caps, Point point) {
+        const auto line = make<Shape>();
+        line->graphics().lineStyle(20, 0, 1, {.caps = caps}).lineTo(50, 0);
+        return line->graphics().covers(point);
+    };
+    EXPECT_FALSE(covers(LineShape::Caps::None, {55, 0}));
+    EXPECT_TRUE(covers(LineShape::Caps::Round, {55, 0}));
+    EXPECT_FALSE(covers(LineShape::Caps::Round, {59, 9}));
+    EXPECT_TRUE(covers(LineShape::Caps::Square, {59, 9}));
+}
+
 TEST_F(Display, EventsCaptureBubbleAndReachDescendants) {
     const auto outer = make<Sprite>();
     outer->setName("outer");

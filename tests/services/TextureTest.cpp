@@ -72,6 +72,7 @@ TEST_F(Textures, NameRules) {
         EXPECT_EQ(TextureAtlas::mapName(name, NameRule::Building), filedUnder);
     }
     EXPECT_EQ(TextureAtlas::mapName("Wall_3_SE", NameRule::DropSuffix), "Wall_3");
+    EXPECT_EQ(TextureAtlas::mapName("z", NameRule::Shop), "z");
 }
 
 TEST_F(Textures, FramesKeepTheirOrderAndShareTheSheetsPixels) {

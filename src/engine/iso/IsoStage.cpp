@@ -98,6 +98,13 @@ void IsoStage::setMap(Ref<Map> map) {
                            {.priority = MAP_READY_PRIORITY});
 }
 
+void IsoStage::setFloorBackGroundScene(Ref<IsoScene> background) {
+    Ref<IsoScene>& bottom = _layers.front();
+    removeScene(std::exchange(bottom, std::move(background)));
+    addSceneAt(bottom, 0);
+    bottom->container()->setMouseEnabled(false);
+}
+
 void IsoStage::onMapReady() {
     renderIsoFlooring();
     showOnMap(_grid);
@@ -163,7 +170,7 @@ void IsoStage::update(bool force) {
     }
     floorScene().render();
     if (_rendersCover) {
-        layer(MOVE_TILE_OVERLAY_SCENE).render();
+        moveGridCoverScene().render();
     }
     if (_grid) {
         _grid->render();

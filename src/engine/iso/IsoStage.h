@@ -29,11 +29,17 @@ public:
     IsoScene& layer(IsoLayer name) const { return *_layers[static_cast<std::size_t>(name)]; }
     /// The main layer.
     IsoScene& scene() const { return layer(IsoLayer::SCENE); }
+    IsoScene& floorBackGroundScene() const { return layer(IsoLayer::FLOOR_BACKGROUND_SCENE); }
     IsoScene& floorScene() const { return layer(IsoLayer::FLOOR_SCENE); }
+    IsoScene& floorOverlayScene() const { return layer(IsoLayer::FLOOR_OVERLAY_SCENE); }
+    IsoScene& moveGridCoverScene() const { return layer(IsoLayer::MOVE_TILE_OVERLAY_SCENE); }
     IsoScene& gridScene() const { return layer(IsoLayer::GRID_SCENE); }
     IsoScene& movableHoverScene() const { return layer(IsoLayer::MOVABLE_HOVER_SCENE); }
     IsoScene& overlayScene() const { return layer(IsoLayer::OVERLAY_SCENE); }
     IsoScene& pancakeScene() const { return layer(IsoLayer::STATIC_HOVER_SCENE); }
+    IsoScene& roadScene() const { return layer(IsoLayer::ROAD_SCENE); }
+    /// Puts another scene in place of the bottom layer.
+    void setFloorBackGroundScene(Ref<IsoScene> background);
 
     /// The overlay that the game draws on the ground with; sized to the map, never rendered.
     const Ref<IsoGrid>& gameIsoGrid() const { return _gameIsoGrid; }
@@ -45,8 +51,7 @@ public:
     /// entities only.
     void addObject(Ref<IsoDisplayObject> object, IsoLayer name = IsoLayer::SCENE);
     /// Takes the object off its layer and, unless told not to, disposes it if it is disposable and
-    /// not pooled. Null does nothing. What lies in the loot, road or outer floor layers stays
-    /// there.
+    /// not pooled. Null does nothing. The loot, road and outer floor layers are not searched.
     void removeObject(IsoDisplayObject* object, bool dispose = true);
     void removeObject(const Ref<IsoDisplayObject>& object, bool dispose = true) {
         removeObject(object.get(), dispose);
@@ -67,7 +72,7 @@ public:
     /// The static-hover layer is rendered only at the first pass, and once after each such call.
     void markStaticHoverSceneDirty() { _staticHoverSceneDirty = true; }
     void markFloorSceneAsDirty() { floorScene().invalidateScene(); }
-    void markRoadSceneDirty(bool dirty) { layer(IsoLayer::ROAD_SCENE).setInvalidated(dirty); }
+    void markRoadSceneDirty(bool dirty) { roadScene().setInvalidated(dirty); }
 
     /// Keeps the main layer sorting while the number of its children stays the same.
     void addMovingEntity(IsoMapEntity* entity);

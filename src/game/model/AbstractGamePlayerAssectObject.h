@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/iso/entities/IPlayerAsset.h"
 #include "game/model/BuildingType.h"
 #include "game/model/ModelEvents.h"
 #include "game/model/catalogue/AbstractGameObject.h"
@@ -10,7 +11,7 @@ namespace tavrenn {
 class Player;
 
 /// The base of every placed object and of every troop on a map.
-class AbstractGamePlayerAssectObject : public EventDispatcher {
+class AbstractGamePlayerAssectObject : public EventDispatcher, public IPlayerAsset {
 public:
     /// Sets the members of a server record, skipping unknown ones.
     void applyRecord(const Value& record);
@@ -19,7 +20,7 @@ public:
     /// The catalogue's record of its kind; a blank one when the item id is unknown.
     virtual const AbstractStaticMapObject& record() const = 0;
     bool hasRecord() const { return !record().id.empty(); }
-    const std::string& base_cache_key() const { return record().base_cache_key; }
+    const std::string& base_cache_key() const final { return record().base_cache_key; }
     const std::string& shadow_key() const { return record().shadow_key; }
 
     BuildingType type() const { return _type; }
@@ -41,13 +42,13 @@ public:
     virtual void setLevel(int level) { _level = level; }
 
     /// The cell of the footprint's origin, `iso_x` and `iso_y` on the wire; -1 while not placed.
-    int gridX() const { return _gridX; }
-    int gridY() const { return _gridY; }
+    int gridX() const final { return _gridX; }
+    int gridY() const final { return _gridY; }
     void setGridX(int column) { _gridX = column; }
     void setGridY(int row) { _gridY = row; }
 
-    const std::string& direction() const { return _direction; }
-    void setDirection(const std::string& direction) { _direction = direction; }
+    const std::string& direction() const final { return _direction; }
+    void setDirection(const std::string& direction) final { _direction = direction; }
 
     /// Starts as the full health of the level at which it is first read. Traps, props and garbage
     /// have no health, and read -1.

@@ -7,7 +7,6 @@
 #include "game/view/ToolkitLinks.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/activity/ActivityPopups.h"
-#include "game/view/tooltip/LootItemIcon.h"
 
 namespace tavrenn {
 namespace {
@@ -30,26 +29,11 @@ struct TutorialLink : ITutorialLink {
     void stop() override { UserHelpController::instance().stop(); }
 };
 
-struct LootLink : ILootLink {
-    Ref<IsoDisplayObject> makeLootIcon(int quantity, const std::string& itemId,
-                                       const std::string& collectionItemId) override {
-        auto icon = make<LootItemIcon>(LootItem{quantity, itemId, collectionItemId});
-        icon->loadPicture();
-        return icon;
-    }
-
-    void advanceQuests(const std::string& action, const std::string& itemId,
-                       int quantity) override {
-        QuestManager::instance().updateQuestsTasks(action, itemId, false, quantity, true);
-    }
-};
-
 } // namespace
 
 void connectQuestLinks() {
     Port<ICommandQuests>::connect(std::make_shared<CommandQuests>());
     Port<ITutorialLink>::connect(std::make_shared<TutorialLink>());
-    Port<ILootLink>::connect(std::make_shared<LootLink>());
 }
 
 } // namespace tavrenn

@@ -2,9 +2,10 @@
 #include "engine/iso/entities/IsoMapEntity.h"
 #include "engine/iso/map/Map.h"
 #include "game/GameLayers.h"
+#include "game/quest/QuestManager.h"
 #include "game/quest/task/TaskActions.h"
 #include "game/util/GameUtils.h"
-#include "game/view/ToolkitLinks.h"
+#include "game/view/tooltip/LootItemIcon.h"
 #include "platform/input/InputEvents.h"
 #include "platform/time/Loop.h"
 
@@ -25,11 +26,7 @@ struct PendingLoot {
 
 Point toStage(Point screen) {
     const auto view = GameLayers::instance().isoStage();
-    if (!view) {
-        return screen;
-    }
-    const Point fromCentre = screen - Point{view->currentX(), view->currentY()};
-    return GameLayers::stageArea().centre() + fromCentre * view->currentZoom();
+    return view ? view->toView(screen) : screen;
 }
 
 } // namespace
@@ -43,22 +40,20 @@ double getCurrentScreenY(double y) {
 }
 
 GridPoint getGridPointFromMouseEvent(const MouseEvent& event) {
-    const auto view = GameLayers::instance().isoStage();
-    return view ? Map::screenToGrid(view->scene().container()->globalToLocal(event.stagePoint))
-                : GridPoint{};
+    return Map::screenToGrid(Map::stageToScreen(event.stagePoint));
 }
 
 void addLootIcon(int quantity, const std::string& itemId, IsoMapEntity& source,
                  const std::string& collectionItemId) {
-    ILootLink* loot = Port<ILootLink>::get();
-    if (quantity <= 0 || !loot) {
+    if (quantity <= 0) {
         return;
     }
-    const auto icon = loot->makeLootIcon(quantity, itemId, collectionItemId);
+    const auto icon = make<LootItemIcon>(LootItem{quantity, itemId, collectionItemId});
+    icon->loadPicture();
     icon->moveTo(source.x(), source.y(), source.z());
     for (const auto& [heart, action] : HEART_ACTIONS) {
         if (itemId == heart) {
-            loot->advanceQuests(action, itemId, quantity);
+            QuestManager::instance().updateQuestsTasks(action, itemId, false, quantity, true);
         }
     }
     Loop::instance().schedule(LOOT_INTERVAL * ++single<PendingLoot>().lootsNum, [icon] {

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "platform/core/Scope.h"
-#include "platform/display/Geometry.h"
 
-#include <string>
-
-/// What controls and dialogs ask of the game around them, each through its `Port`.
+/// What the dialogs that any layer can raise ask of the game, each through its `Port`.
 namespace tavrenn {
-
-class IsoDisplayObject;
 
 /// The way out of the error dialogs.
 class IHomeLink {
@@ -28,30 +23,12 @@ public:
     virtual void openTreasure() = 0;
 };
 
+/// Lets a reload end the tutorial, whose step would point at a map that is gone.
 class ITutorialLink {
 public:
     virtual ~ITutorialLink() = default;
 
     virtual void stop() = 0;
-};
-
-/// Lets a label that floats over the map hand a press on to the camera.
-class ICameraLink {
-public:
-    virtual ~ICameraLink() = default;
-
-    virtual void startDragAt(Point stagePoint) = 0;
-};
-
-class ILootLink {
-public:
-    virtual ~ILootLink() = default;
-
-    virtual Ref<IsoDisplayObject> makeLootIcon(int quantity, const std::string& itemId,
-                                               const std::string& collectionItemId) = 0;
-    /// Advances the quest tasks of that action, and tells the server at once.
-    virtual void advanceQuests(const std::string& action, const std::string& itemId,
-                               int quantity) = 0;
 };
 
 } // namespace tavrenn

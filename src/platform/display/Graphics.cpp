@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tavrenn {
@@ -50,10 +51,30 @@ struct Figure {
     std::vector<Segment> path;
     /// Set while the path is exactly one rectangle.
     std::optional<Rect> rectangle;
+    LineShape shape;
 
     bool isEmpty() const { return path.size() < 2; }
     bool isPlain() const { return rectangle && !thickness && paint.kind == Fill::Kind::Solid; }
 };
+
+void setLineShape(cairo_t* cairo, const LineShape& shape) {
+    // In the order of the enumerations.
+    constexpr std::array CAPS{CAIRO_LINE_CAP_ROUND, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_SQUARE};
+    constexpr std::array JOINTS{CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL,
+                                CAIRO_LINE_JOIN_MITER};
+
+    cairo_set_line_cap(cairo, CAPS[static_cast<std::size_t>(shape.caps)]);
+    cairo_set_line_join(cairo, JOINTS[static_cast<std::size_t>(shape.joints)]);
+    cairo_set_miter_limit(cairo, shape.miterLimit);
+}
+
+/// How far a stroke can reach beyond its path: the corners of square ends and mitres stick out.
+double overhangOf(const Figure& figure) {
+    const LineShape& shape = figure.shape;
+    const double ends = shape.caps == LineShape::Caps::Square ? std::sqrt(2.0) : 1;
+    const double corners = shape.joints == LineShape::Joints::Miter ? shape.miterLimit : 1;
+    return figure.thickness.value_or(0) / 2 * std::max(ends, corners);
+}
 
 void trace(cairo_t* cairo, const Figure& figure) {
     cairo_new_path(cairo);
@@ -67,8 +88,7 @@ void trace(cairo_t* cairo, const Figure& figure) {
         }
     }
     cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    setLineShape(cairo, figure.shape);
     cairo_set_line_width(cairo, std::max(figure.thickness.value_or(0), 1.0));
 }
 
@@ -125,7 +145,7 @@ Rect boundsOf(const Figure& figure) {
         cairo_path_extents(cairo, &left, &top, &right, &bottom);
         return Rect::fromEdges(left, top, right, bottom);
     };
-    const double overhang = figure.thickness.value_or(0) / 2;
+    const double overhang = overhangOf(figure);
     return (figure.rectangle ? *figure.rectangle : ask(figure, extents))
         .inflated(overhang, overhang);
 }
@@ -152,8 +172,11 @@ struct Graphics::Drawing {
     bool isMeasured = false;
     Raster raster;
 
-    std::size_t open(Fill paint, std::optional<double> thickness) {
-        figures.push_back({std::move(paint), thickness, {{Segment::Kind::Move, pen}}});
+    std::size_t open(Fill paint, std::optional<double> thickness, LineShape shape = {}) {
+        figures.push_back({.paint = std::move(paint),
+                           .thickness = thickness,
+                           .path = {{Segment::Kind::Move, pen}},
+                           .shape = shape});
         return figures.size() - 1;
     }
 
@@ -162,7 +185,8 @@ struct Graphics::Drawing {
         outlineStart = pen;
         openFill = open(std::move(fill), std::nullopt);
         if (openStroke) {
-            openStroke = open(figures[*openStroke].paint, figures[*openStroke].thickness);
+            const Figure& stroke = figures[*openStroke];
+            openStroke = open(stroke.paint, stroke.thickness, stroke.shape);
         }
     }
 
@@ -221,10 +245,10 @@ Graphics& Graphics::clear() {
     return *this;
 }
 
-Graphics& Graphics::lineStyle(double thickness, Rgb color, double alpha) {
+Graphics& Graphics::lineStyle(double thickness, Rgb color, double alpha, const LineShape& shape) {
     Drawing& drawing = edit();
     drawing.openStroke =
-        drawing.open({.color = color, .alpha = alpha}, thickness > 0 ? thickness : 0);
+        drawing.open({.color = color, .alpha = alpha}, thickness > 0 ? thickness : 0, shape);
     return *this;
 }
 

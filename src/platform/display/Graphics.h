@@ -17,6 +17,17 @@ struct GradientStop {
     double alpha = 1;
 };
 
+/// How a line ends and how it turns corners.
+struct LineShape {
+    enum class Caps { Round, None, Square };
+    enum class Joints { Round, Bevel, Miter };
+
+    Caps caps = Caps::Round;
+    Joints joints = Joints::Round;
+    /// A mitre that is longer than this many thicknesses is bevelled.
+    double miterLimit = 3;
+};
+
 /// The vector drawing of a shape or a sprite. It is rasterised once per change; plain filled
 /// rectangles, such as bars and dimming, are never rasterised at all. Outlines drawn within one
 /// fill cut holes in each other. Calls chain:
@@ -31,7 +42,8 @@ public:
     Graphics& clear();
 
     /// A thickness of 0 is a hairline.
-    Graphics& lineStyle(double thickness, Rgb color = 0, double alpha = 1);
+    Graphics& lineStyle(double thickness, Rgb color = 0, double alpha = 1,
+                        const LineShape& shape = {});
     Graphics& noLine();
 
     /// A fill takes the pointer's hits even when it is wholly transparent.

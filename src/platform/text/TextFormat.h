@@ -16,6 +16,7 @@ struct TextFormat {
     double size = 12;
     Rgb color = 0x000000;
     bool bold = false;
+    bool italic = false;
     TextAlign align = TextAlign::Left;
     /// Extra pixels between lines, and between letters.
     double leading = 0;

@@ -46,6 +46,9 @@ void setFont(PangoLayout* layout, const TextFormat& format) {
     if (format.bold) {
         pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     }
+    if (format.italic) {
+        pango_font_description_set_style(font, PANGO_STYLE_ITALIC);
+    }
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
 }

@@ -1,6 +1,6 @@
 #include "services/net/NorvBatchLoadItem.h"
 
-#include "platform/core/Scope.h"
+#include "platform/core/SerialNumber.h"
 
 #include <fmt/core.h>
 
@@ -9,10 +9,6 @@
 
 namespace tavrenn {
 namespace {
-
-struct BatchIds {
-    unsigned next = 0;
-};
 
 template <class Result>
 Result sumOf(const std::vector<Ref<NorvLoadItem>>& items, Result (NorvLoadItem::*figure)() const) {
@@ -42,7 +38,7 @@ NorvBatchLoadItem::NorvBatchLoadItem(std::vector<Ref<NorvLoadItem>> items)
 }
 
 void NorvBatchLoadItem::init() {
-    _id = single<BatchIds>().next++;
+    _id = SerialNumber<NorvBatchLoadItem>::next();
     for (const Ref<NorvLoadItem>& item : _items) {
         item->addEventListener(NorvLoadEvent::LOAD_PROGRESS, this, &NorvBatchLoadItem::onProgress);
         item->addEventListener(NorvLoadEvent::LOAD_COMPLETE, this, &NorvBatchLoadItem::onComplete);

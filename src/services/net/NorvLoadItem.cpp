@@ -1,5 +1,6 @@
 #include "services/net/NorvLoadItem.h"
 
+#include "platform/core/SerialNumber.h"
 #include "platform/http/Transfer.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Loop.h"
@@ -15,10 +16,6 @@
 namespace tavrenn {
 namespace {
 
-struct ItemIds {
-    unsigned next = 0;
-};
-
 constexpr std::array<const char*, std::variant_size_v<LoadPayload>> PAYLOAD_NAMES{
     "null", "text", "XML", "sound", "picture", "library"};
 
@@ -28,7 +25,7 @@ NorvLoadItem::NorvLoadItem(std::string url, int priority, int maxRetries)
     : _url(std::move(url)), _priority(priority), _retriesLeft(maxRetries) {}
 
 void NorvLoadItem::init() {
-    _id = single<ItemIds>().next++;
+    _id = SerialNumber<NorvLoadItem>::next();
     _startTime = _endTime = getTimer();
     _transfer = make<Transfer>();
     _transfer->addEventListener(TransferEvent::OPEN, this, [this] { _startTime = getTimer(); });

@@ -31,6 +31,8 @@ public:
     unsigned id() const { return _id; }
     /// The key of parking and caching, without the cache-buster.
     const std::string& url() const { return _url; }
+    /// Only while the loader does not hold the item, as it files requests under their URL.
+    void setUrl(std::string url) { _url = std::move(url); }
     int priority() const { return _priority; }
     void setPriority(int priority);
 

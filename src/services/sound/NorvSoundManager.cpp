@@ -61,8 +61,9 @@ void NorvSoundManager::initialize(const std::vector<SoundEffect>& effects) {
 bool NorvSoundManager::playSoundFX(std::string_view id, double ratio) {
     const auto found = _sounds.find(id);
     if (found == _sounds.end()) {
-        GameLog::print("play sound error::", id,
-                       _loadingIds.contains(id) ? " is loading" : " is unknown");
+        GameLog::print("play sound error::", _loadingIds.contains(id)
+                                                 ? NorvSoundFXStillLoadingError(id).what()
+                                                 : NorvSoundFXNotFoundError(id).what());
         return false;
     }
     const auto [item, group] = found->second;
@@ -94,16 +95,16 @@ Ref<NorvStreamingSound> NorvSoundManager::playStreamingSound(const std::string& 
     track->setTargetVolume(getGroupVolume(group));
     NorvSoundGroup* home = join(track, group).group;
     _loadingIds.insert(id);
-    track->addEventListener(NorvLoadEvent::LOAD_COMPLETE, this,
-                            [this, id, home](const Event& event) {
-                                _loadingIds.erase(id);
-                                _sounds[id] = {refOf(event.targetAs<NorvStreamingSound>()), home};
-                            });
-    track->addEventListener(NorvLoadErrorEvent::LOAD_ERROR, this,
-                            [this, id, home](const Event& event) {
-                                _loadingIds.erase(id);
-                                home->remove(*event.targetAs<NorvStreamingSound>());
-                            });
+    const auto onArrived = [this, id, home](const Event& event) {
+        _loadingIds.erase(id);
+        _sounds[id] = {refOf(event.targetAs<NorvStreamingSound>()), home};
+    };
+    const auto onFailed = [this, id, home](const Event& event) {
+        _loadingIds.erase(id);
+        home->remove(*event.targetAs<NorvStreamingSound>());
+    };
+    track->addEventListener(NorvLoadEvent::LOAD_COMPLETE, this, onArrived);
+    track->addEventListener(NorvLoadErrorEvent::LOAD_ERROR, this, onFailed);
     // Last, because a cached track completes inside this call.
     track->load();
     return track;
@@ -112,17 +113,17 @@ Ref<NorvStreamingSound> NorvSoundManager::playStreamingSound(const std::string& 
 void NorvSoundManager::monitorPreload(NorvLoadSound& loadItem) {
     const std::string id = soundIdOf(loadItem.url());
     _loadingIds.insert(id);
-    loadItem.addEventListener(NorvLoadEvent::LOAD_COMPLETE, this,
-                              [this, id](const NorvLoadEvent& event) {
-                                  GameLog::print("Preloaded ", event.url, " with id = ", id);
-                                  _loadingIds.erase(id);
-                                  addEffect(id, event.targetAs<NorvLoadSound>()->sound());
-                              });
-    loadItem.addEventListener(NorvLoadErrorEvent::LOAD_ERROR, this,
-                              [this, id](const NorvLoadEvent& event) {
-                                  GameLog::print("Failed to preload ", event.url);
-                                  _loadingIds.erase(id);
-                              });
+    const auto onArrived = [this, id](const NorvLoadEvent& event) {
+        GameLog::print("Preloaded ", event.url, " with id = ", id);
+        _loadingIds.erase(id);
+        addEffect(id, event.targetAs<NorvLoadSound>()->sound());
+    };
+    const auto onFailed = [this, id](const NorvLoadEvent& event) {
+        GameLog::print("Failed to preload ", event.url);
+        _loadingIds.erase(id);
+    };
+    loadItem.addEventListener(NorvLoadEvent::LOAD_COMPLETE, this, onArrived);
+    loadItem.addEventListener(NorvLoadErrorEvent::LOAD_ERROR, this, onFailed);
 }
 
 void NorvSoundManager::setDefaultGroupVolume(std::string_view group, double volume) {

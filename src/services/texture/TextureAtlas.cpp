@@ -48,6 +48,15 @@ FreameRect rectOf(const Xml& element) {
             .offy = pixels("offy")};
 }
 
+bool keepsWhole(std::string_view name, TextureAtlas::NameRule rule) {
+    using NameRule = TextureAtlas::NameRule;
+    if (rule == NameRule::Whole || rule == NameRule::DropSuffix) {
+        return rule == NameRule::Whole;
+    }
+    const bool endsInFirstSE = name.ends_with("SE") && name.find("SE") == name.size() - 2;
+    return endsInFirstSE || contains(name, "Wall") || (rule == NameRule::Shop && name.size() == 1);
+}
+
 /// Where the part of a frame that lies on the sheet belongs in the untrimmed frame.
 Point placeOf(const FreameRect& rect) {
     return Point{1.0 * std::max(rect.x, 0), 1.0 * std::max(rect.y, 0)} -
@@ -110,9 +119,7 @@ TextureAtlas::ByName<Ref<BitmapData>> TextureAtlas::bitmaps(NameRule rule) const
 }
 
 std::string_view TextureAtlas::mapName(std::string_view name, NameRule rule) {
-    const bool endsInFirstSE = name.ends_with("SE") && name.find("SE") == name.size() - 2;
-    if (rule == NameRule::Whole ||
-        (rule == NameRule::Building && (endsInFirstSE || contains(name, "Wall")))) {
+    if (keepsWhole(name, rule)) {
         return name;
     }
     const auto suffix = name.rfind('_');

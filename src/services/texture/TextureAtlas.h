@@ -22,6 +22,8 @@ public:
         DropSuffix,
         /// Whole for walls and for names that end in their first "SE"; otherwise as above.
         Building,
+        /// As for buildings, but a name of one letter stays whole too.
+        Shop,
     };
 
     /// What a frame's untrimmed size is when its element gives none.

@@ -6,6 +6,7 @@
 #include "services/config/MapConfig.h"
 #include "services/events/NorvReadyEvent.h"
 #include "services/net/NorvLoadService.h"
+#include "services/utils/GameLog.h"
 
 namespace tavrenn {
 
@@ -74,7 +75,8 @@ void IsoClipAction::advance() {
     if (clip->currentFrame() == 1) {
         dispatchEvent(IsoActionEvent::START);
     }
-    if (clip->currentFrame() == clip->totalFrames()) {
+    // A listener may have stopped the animation, or changed its clip.
+    if (_isPlaying && clip == _clip && clip->currentFrame() == clip->totalFrames()) {
         _frameCounter = 0;
         dispatchEvent(IsoActionEvent::END);
     }
@@ -90,6 +92,7 @@ double IsoClipAction::height() const {
 
 void IsoClipAction::onListenerAdded(EventName type) {
     if (type == NorvReadyEvent::READY && isReady()) {
+        GameLog::print("Dispatching event = ", type.text(), "...");
         dispatchEvent(NorvReadyEvent());
     }
 }

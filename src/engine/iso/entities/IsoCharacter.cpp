@@ -3,7 +3,7 @@
 #include "engine/iso/actions/IsoClipAction.h"
 #include "engine/iso/actions/IsoSpriteSheetAction.h"
 #include "engine/iso/map/Map.h"
-#include "engine/lattix/core/SerialNumber.h"
+#include "platform/core/SerialNumber.h"
 #include "platform/value/Convert.h"
 #include "services/utils/GameLog.h"
 
@@ -33,11 +33,7 @@ void IsoCharacter::useSpriteSheet(std::string key) {
     useAnimation(make<IsoSpriteSheetAction>(this), std::move(key));
 }
 
-void IsoCharacter::useClips(std::string key) {
-    useAnimation(make<IsoClipAction>(this), std::move(key));
-}
-
-void IsoCharacter::useAnimation(Ref<IIsoAction> animation, std::string key) {
+void IsoCharacter::useAnimation(const Ref<IIsoAction>& animation, std::string key) {
     setAnimation(animation);
     animation->addEventListener(IsoActionEvent::START, this, &IsoCharacter::onActionStart);
     animation->addEventListener(IsoActionEvent::STOP, this, &IsoCharacter::onActionStop);
@@ -64,6 +60,11 @@ void IsoCharacter::stop() {
     IsoMovableEntity::stop();
 }
 
+void IsoCharacter::dispose() {
+    trace(": dispose() called.");
+    IsoMovableEntity::dispose();
+}
+
 Map* IsoCharacter::walkableMap() const {
     Map* field = map();
     return field != nullptr && field->size() > 0 ? field : nullptr;
@@ -74,9 +75,7 @@ bool IsoCharacter::stopIfAlreadyAt(GridPoint goal) {
     if (goal != gridPoint()) {
         return false;
     }
-    if (GameLog::hasConsole()) {
-        GameLog::print(toString(), " was asked to walk to current position = ", goal.toString());
-    }
+    trace(" was asked to walk to current position = (", gridX(), ", ", gridY(), ")");
     stop();
     return true;
 }
@@ -224,14 +223,21 @@ void IsoCharacter::startMovingTowardTile(const Tile& goal) {
 
 void IsoCharacter::doPause() {
     IsoMovableEntity::doPause();
-    _resumeDirection = direction();
+    updateResumeDirection();
     setActionAndDirection(IsoCharacterActions::IDLE, Direction::SOUTH);
 }
 
 void IsoCharacter::doResume() {
-    const Direction facing = std::exchange(_resumeDirection, {}).value_or(Direction::SOUTH);
+    const Direction facing = _resumeDirection.value_or(Direction::SOUTH);
+    clearResumeDirection();
     setActionAndDirection(IsoCharacterActions::MOVE, facing);
     IsoMovableEntity::doResume();
+}
+
+void IsoCharacter::updateResumeDirection() {
+    trace(" setting _resumeDirection = ", directionName(direction()),
+          " (old value = ", directionName(_resumeDirection.value_or(Direction::NONE)), ")...");
+    _resumeDirection = direction();
 }
 
 } // namespace tavrenn

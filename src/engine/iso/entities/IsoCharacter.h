@@ -23,6 +23,7 @@ public:
     virtual void walkToGrid(int x, int y);
     /// Turns idle and ends the walk.
     void stop() override;
+    void dispose() override;
 
     std::string animationLibrary() const override;
     std::string animationSymbolName() override;
@@ -36,8 +37,8 @@ protected:
 
     /// Draws the character from the sprite sheet of a key, which becomes its cache key.
     void useSpriteSheet(std::string key);
-    /// Draws it from the clips of loaded animation libraries instead.
-    void useClips(std::string key);
+    /// The same with an animation of any kind.
+    void useAnimation(const Ref<IIsoAction>& animation, std::string key);
     /// The animation's events; `onActionEnd` marks the end of each cycle.
     virtual void onActionStart() {}
     virtual void onActionStop() {}
@@ -56,6 +57,8 @@ protected:
     Tile* findNextWalkableTile();
     void doPause() override;
     void doResume() override;
+    void updateResumeDirection();
+    void clearResumeDirection() { _resumeDirection.reset(); }
 
     /// The prepared walk, the next step first.
     TilePath realWalkGridPath;
@@ -65,7 +68,6 @@ private:
 
     /// The map, while it has tiles to walk on.
     Map* walkableMap() const;
-    void useAnimation(Ref<IIsoAction> animation, std::string key);
     /// Whether the walk is over before it begins; then the character has stopped.
     bool stopIfAlreadyAt(GridPoint goal);
     void announceWalk();

@@ -7,17 +7,17 @@ namespace tavrenn {
 void IsoGarbage::init() {
     takeLookFromModel();
     IsoStaticEntity::init();
-    setGridPoint(_model->cell());
+    moveToGrid(_model->gridX(), _model->gridY());
 }
 
 void IsoGarbage::takeLookFromModel() {
-    setCacheKey(_model->baseCacheKey() + DELIMITER + std::string(directionName(_model->facing())));
-    IsoStaticEntity::setDirection(_model->facing());
+    setCacheKey(_model->base_cache_key() + DELIMITER + _model->direction());
+    IsoStaticEntity::setDirection(direction());
 }
 
 void IsoGarbage::setDirection(Direction direction) {
-    if (direction != _model->facing()) {
-        _model->setFacing(direction);
+    if (direction != this->direction()) {
+        _model->setDirection(std::string(directionName(direction)));
         takeLookFromModel();
         initialize();
     }
@@ -26,7 +26,7 @@ void IsoGarbage::setDirection(Direction direction) {
 Xml IsoGarbage::toXML() const {
     return {.name = "Garbage",
             .attributes = {{"type", cacheKey().substr(0, cacheKey().find(DELIMITER))},
-                           {"dir", std::string(directionName(direction()))},
+                           {"dir", _model->direction()},
                            {"x", std::to_string(gridX())},
                            {"y", std::to_string(gridY())}}};
 }

@@ -316,11 +316,7 @@ Pt IsoMapEntity::centerPoint() const {
 
 Point IsoMapEntity::currentScreenPoint() const {
     const IsoStage* stage = isoStage();
-    if (stage == nullptr) {
-        return screenPoint();
-    }
-    const Point fromCentre = screenPoint() - Point{stage->currentX(), stage->currentY()};
-    return stage->size() * 0.5 + fromCentre * stage->currentZoom();
+    return stage != nullptr ? stage->toView(screenPoint()) : screenPoint();
 }
 
 double IsoMapEntity::currentScreenHeight() const {

@@ -74,8 +74,7 @@ public:
     /// Frees and opens the held tiles, except those that another entity owns.
     void clearTiles();
 
-    /// Null before the entity joins a map and after its disposal; leaving the map does not clear
-    /// it.
+    /// Null before it joins a map and after its disposal. Leaving the map does not clear it.
     Map* map() const;
     /// Null is ignored.
     void setMap(Map* map);
@@ -131,7 +130,8 @@ public:
     /// The screen point of the footprint's middle.
     Pt centerPoint() const;
     /// Where the entity shows and how tall, going by the stage's `currentPt` and zoom.
-    Point currentScreenPoint() const;
+    double currentScreenX() const { return currentScreenPoint().x; }
+    double currentScreenY() const { return currentScreenPoint().y; }
     double currentScreenHeight() const;
 
     /// The entities drawn over this one that hide more than a sliver of it. Costly, and so cached.
@@ -170,6 +170,7 @@ private:
     /// The tile, if there is one and it is this entity's or nobody's.
     Tile* changeableTileAt(GridPoint cell) const;
     void doflicker();
+    Point currentScreenPoint() const;
 
     GridPoint _gridPoint;
     int _gridWidth = 0;

@@ -2,11 +2,10 @@
 
 #include "engine/iso/IsoStage.h"
 #include "engine/iso/map/Map.h"
-#include "engine/lattix/core/SerialNumber.h"
+#include "platform/core/SerialNumber.h"
 #include "platform/tween/Tween.h"
 #include "services/events/NorvReadyEvent.h"
 #include "services/net/NorvLoadEvents.h"
-#include "services/utils/GameLog.h"
 
 #include <cmath>
 
@@ -55,6 +54,9 @@ void IsoMovableEntity::stopAwaitingAnimation() {
 }
 
 void IsoMovableEntity::onActionReady() {
+    const std::string_view ready = NorvReadyEvent::READY.text();
+    GameLog::print("onActionReady called via event = ", ready,
+                   ", now removing listener and dispatching ", ready);
     stopAwaitingAnimation();
     dispatchEvent(NorvReadyEvent());
 }
@@ -86,10 +88,15 @@ void IsoMovableEntity::setDirection(Direction direction) {
 
 void IsoMovableEntity::setActionAndDirection(IsoCharacterActions action, Direction direction,
                                              bool force) {
-    const bool changed = action != _action || direction != this->direction();
+    trace(": Setting action and direction = (", actionName(action), ", ", directionName(direction),
+          ")...");
+    const bool renews = force || action != _action || direction != this->direction();
     storeAction(action);
     storeDirection(direction);
-    if (changed || force) {
+    trace(": Calling ", renews ? "animation.update()" : "animation.play()",
+          " with action = ", actionName(action), ", direction = ", directionName(direction),
+          ", force = ", force);
+    if (renews) {
         refreshAnimation();
     } else if (const Ref<IIsoAction> held = _animation) {
         held->play();
@@ -122,15 +129,11 @@ void IsoMovableEntity::updateDirection(GridPoint toward) {
 
 void IsoMovableEntity::turnToward(GridPoint cell) {
     beginStepHere();
-    if (GameLog::hasConsole()) {
-        if (std::abs(cell.gridX - gridX()) > 1) {
-            GameLog::print(toString(), " moving more than 1 tile in X from ", gridX(), " to ",
-                           cell.gridX);
-        }
-        if (std::abs(cell.gridY - gridY()) > 1) {
-            GameLog::print(toString(), " moving more than 1 tile in Y from ", gridY(), " to ",
-                           cell.gridY);
-        }
+    if (std::abs(cell.gridX - gridX()) > 1) {
+        trace(" moving more than 1 tile in X from ", gridX(), " to ", cell.gridX);
+    }
+    if (std::abs(cell.gridY - gridY()) > 1) {
+        trace(" moving more than 1 tile in Y from ", gridY(), " to ", cell.gridY);
     }
     updateDirection(cell);
 }
@@ -262,9 +265,12 @@ std::vector<Ref<IsoMapEntity>> IsoMovableEntity::getObjectsAboveInScene() {
 void IsoMovableEntity::dispose() {
     // The tween that is killed here may have been the last owner.
     const Ref<Object> held = shared_from_this();
+    GameLog::print("Disposing animation...");
     setAnimation(nullptr);
+    GameLog::print("Killing tweens...");
     abandonWalk();
     IsoMapEntity::dispose();
+    GameLog::print("Dispose complete.");
 }
 
 } // namespace tavrenn

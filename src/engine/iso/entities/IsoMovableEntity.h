@@ -4,6 +4,7 @@
 #include "engine/iso/actions/IIsoAction.h"
 #include "engine/iso/entities/IsoCharacterActions.h"
 #include "engine/iso/entities/IsoMapEntity.h"
+#include "services/utils/GameLog.h"
 
 namespace tavrenn {
 
@@ -110,6 +111,14 @@ protected:
     void tweenToPoint(const Pt& target, Callback onComplete);
     /// Makes the present cell the one that `updateDirection` looks from.
     void beginStepHere() { _previousCell = gridPoint(); }
+
+    /// Logs a line that begins with the entity's text, which is put together only for a console.
+    template <class... Values>
+    void trace(const Values&... values) const {
+        if (GameLog::hasConsole()) {
+            GameLog::print(toString(), values...);
+        }
+    }
 
     virtual bool shouldBePaused() const { return _pauseReasons != 0; }
     virtual void doPause();

@@ -1,9 +1,11 @@
 #include "engine/iso/entities/IsoStaticEntity.h"
 
+#include "engine/iso/map/Map.h"
 #include "engine/lattix/utils/IsoDrawingUtil.h"
 #include "services/events/NorvReadyEvent.h"
 #include "services/texture/TextureSprite.h"
 #include "services/texture/ViewFactory.h"
+#include "services/utils/GameLog.h"
 
 #include <stdexcept>
 
@@ -66,6 +68,20 @@ void IsoStaticEntity::clear() {
         displayObject()->removeFromParent();
         setDisplayObject(nullptr);
     }
+}
+
+void IsoStaticEntity::realyToDestry() {
+    const auto held = refOf(this);
+    if (Map* field = map()) {
+        field->removeMapObject(this);
+    }
+    removeRecord();
+}
+
+void IsoStaticEntity::onLoadError() {
+    GameLog::print("Failed to load static object = ", toString());
+    initialize();
+    dispatchEvent(NorvReadyEvent());
 }
 
 void IsoStaticEntity::drawMoveGrid(Rgb color) {

@@ -45,6 +45,12 @@ protected:
     virtual void setOwnerSize();
     /// Takes down the main image.
     virtual void clear();
+    /// Takes the entity off its map for good, and then its record from the player.
+    void realyToDestry();
+    /// For a kind whose record the player keeps in a list.
+    virtual void removeRecord() {}
+    /// A listener for a kind that downloads its art: falls back on what the atlas has.
+    void onLoadError();
     /// The name of the element that `toXML` gives.
     virtual std::string xmlName() const { return "StaticEntity"; }
 

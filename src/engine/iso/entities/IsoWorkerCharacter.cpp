@@ -1,6 +1,7 @@
 #include "engine/iso/entities/IsoWorkerCharacter.h"
 
 #include "engine/iso/IsoStage.h"
+#include "engine/iso/actions/IsoClipAction.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -11,8 +12,14 @@ namespace {
 
 constexpr double CYCLE_MILLISECONDS = 1000;
 constexpr int MAX_EXTRA_ROUNDS = 4;
+constexpr double CLIP_BUILDER_SPEED = 60;
 
 } // namespace
+
+void IsoWorkerCharacter::useClips(std::string key) {
+    setSpeed(CLIP_BUILDER_SPEED);
+    useAnimation(make<IsoClipAction>(this), std::move(key));
+}
 
 void IsoWorkerCharacter::setPlayerWorkerbuilding(const Ref<IWorkerHut>& hut) {
     _hut = hut;
@@ -31,13 +38,18 @@ void IsoWorkerCharacter::addIAttackCommand(const Ref<IsoMapEntity>& building) {
 }
 
 void IsoWorkerCharacter::dealCommand() {
-    if (_target.expired()) {
+    const Ref<IsoMapEntity> site = _target.lock();
+    if (!site) {
         return;
     }
     _status = ST_BUSY;
     // One that is taken from the pool may still be on its way home.
     abandonWalk();
-    const GridPoint cell = getWorkPoint(*_target.lock());
+    walkToWork(*site);
+}
+
+void IsoWorkerCharacter::walkToWork(const IsoMapEntity& site) {
+    const GridPoint cell = getWorkPoint(site);
     walkToGrid(cell.gridX, cell.gridY);
 }
 
@@ -70,8 +82,7 @@ void IsoWorkerCharacter::onActionEnd() {
     const Ref<IsoMapEntity> site = isStanding ? jobSite() : nullptr;
     if (site && --_workround < 0) {
         _workround = Random::instance().between(0, MAX_EXTRA_ROUNDS);
-        const GridPoint cell = getWorkPoint(*site);
-        walkToGrid(cell.gridX, cell.gridY);
+        walkToWork(*site);
     }
 }
 

@@ -42,11 +42,14 @@ public:
     void setIsoStage(IsoStage* stage) override;
 
 protected:
+    /// Makes it the brisker builder that is drawn from the clips of loaded animation libraries.
+    void useClips(std::string key);
     void onActionEnd() override;
 
 private:
     /// The building of the job, while the builder is busy with one.
     Ref<IsoMapEntity> jobSite() const;
+    void walkToWork(const IsoMapEntity& site);
     void leaveStage();
 
     Status _status = ST_NEW;

@@ -74,7 +74,9 @@ void Map::setGridLength(int length) {
 void Map::load(std::string id) {
     _id = std::move(id);
     dispose();
-    const std::string url = fillUrl(MapConfig::getInstance().getValue("maps_url") + "$.xml", _id);
+    // The setting may be the template of the maps' pictures, which lie in the same folder.
+    const std::string setting = MapConfig::getInstance().getValue("maps_url");
+    const std::string url = fillUrl(setting.substr(0, setting.find('$')) + "$.xml", _id);
     GameLog::print("Loading map config at url = ", url);
     if (_layoutLoader) {
         _layoutLoader->removeEventListeners(this);
@@ -84,7 +86,9 @@ void Map::load(std::string id) {
     _layoutLoader->addEventListener(NorvLoadErrorEvent::LOAD_ERROR, this, &Map::onLayoutError);
     _layoutLoader->addEventListener(NorvLoadErrorEvent::LOAD_SECURITY_ERROR, this,
                                     &Map::onLayoutError);
+    GameLog::print("Calling load function for url = ", url);
     NorvLoadService::getInstance().load(_layoutLoader);
+    GameLog::print("Load function called successfully.");
 }
 
 void Map::onLayoutLoaded() {
@@ -99,6 +103,12 @@ void Map::onLayoutLoaded() {
 
 void Map::onLayoutError() {
     dispatchEvent(MapLoadEvent(MapLoadEvent::LAYOUT_LOAD_ERROR));
+}
+
+void Map::onAvatarReady(const Event& event) {
+    GameLog::print("onAvatarReady: adding avatar to scene...");
+    event.currentTarget()->removeEventListener(event.type(), this, &Map::onAvatarReady);
+    addObject(_avatar);
 }
 
 void Map::dispose() {
@@ -168,10 +178,9 @@ GridPoint Map::clamp(GridPoint cell) const {
             std::max(0, std::min(cell.gridY, _gridLength - 1))};
 }
 
-GridPoint Map::cellOf(std::string_view element) const {
+int Map::coordinateOf(std::string_view element, std::string_view axis) const {
     const Xml* found = _layout.child(element);
-    return found != nullptr ? GridPoint{toInt(found->number("x")), toInt(found->number("y"))}
-                            : GridPoint{0, 0};
+    return found != nullptr ? toInt(found->number(axis)) : 0;
 }
 
 Xml Map::toXML() const {

@@ -37,7 +37,7 @@ public:
     /// Makes a new grid from a `Map` element with `width` and `height`, then sends `LOAD_COMPLETE`
     /// and the ready event. Dispose the previous layout first.
     void initializeLayout(Xml layout);
-    /// Disposes the map and lays out the file of that id under the setting "maps_url".
+    /// Disposes the map and lays out the file of that id in the folder of the setting "maps_url".
     void load(std::string id);
     /// Takes every entity off, drops the grid, empties the stage and sends `UNLOAD`.
     void dispose() override;
@@ -87,9 +87,13 @@ public:
     IsoStage* isoStage() const;
     const std::string& id() const { return _id; }
     const Xml& layout() const { return _layout; }
-    /// The start cells that the layout's `Camera` and `Avatar` elements give.
-    GridPoint cameraStart() const { return cellOf("Camera"); }
-    GridPoint avatarStart() const { return cellOf("Avatar"); }
+    /// Where the layout's `Camera` and `Avatar` elements start; 0 without the element.
+    int cameraX() const { return coordinateOf("Camera", "x"); }
+    int cameraY() const { return coordinateOf("Camera", "y"); }
+    int avatarX() const { return coordinateOf("Avatar", "x"); }
+    int avatarY() const { return coordinateOf("Avatar", "y"); }
+    /// The player's figure; null on a map that has none.
+    const Ref<IsoMapEntity>& avatar() const { return _avatar; }
     /// The layout, with the present size.
     Xml toXML() const;
     std::string toString() const;
@@ -115,10 +119,14 @@ protected:
     virtual void checkMapReady();
     /// A figure for the player, for a map that has one.
     virtual Ref<IsoMapEntity> createAvatar() { return nullptr; }
+    /// A listener for the figure's ready event, which puts it on the map.
+    void onAvatarReady(const Event& event);
+
+    Ref<IsoMapEntity> _avatar;
 
 private:
     void buildGrid(int width, int length);
-    GridPoint cellOf(std::string_view element) const;
+    int coordinateOf(std::string_view element, std::string_view axis) const;
     void onLayoutLoaded();
     void onLayoutError();
 

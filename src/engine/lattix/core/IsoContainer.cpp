@@ -124,8 +124,11 @@ void IsoContainer::updateChildrenOrder(std::span<IsoContainer* const> moved,
 void IsoContainer::permuteChildren(std::span<const int> order) {
     Children& list = childList();
     _displayOrder.clear();
+    int effects = _container->numChildren();
     for (const int index : order) {
-        _displayOrder.push_back(asContainer(*list[index])._container.get());
+        Sprite* shown = asContainer(*list[index])._container.get();
+        effects -= shown->parent() == _container.get() ? 1 : 0;
+        _displayOrder.push_back(shown);
         _permuted.push_back(std::move(list[index]));
     }
     list.swap(_permuted);
@@ -133,7 +136,6 @@ void IsoContainer::permuteChildren(std::span<const int> order) {
     _container->setChildOrder(_displayOrder);
 
     // That left the effects at the bottom.
-    const int effects = _container->numChildren() - static_cast<int>(_displayListChildren.size());
     if (effects > 0) {
         _displayOrder.clear();
         for (int index = 0; index < effects; ++index) {

@@ -22,6 +22,7 @@ bool IsoDisplayObject::setProperty(std::string_view name, const Value& value) {
     static const PropertyTable<Self> TABLE{
         {"id", &Self::setId},
         {"name", &Self::setName},
+        {"data", [](Self& self, const Value& payload) { self.data() = payload; }},
         {"x", &Self::setX},
         {"y", &Self::setY},
         {"z", &Self::setZ},

@@ -60,8 +60,11 @@ public:
     /// an object that has none.
     virtual int sceneIndex() const;
 
+    /// Keeps the fractions of positions and sizes.
+    bool usePreciseValues() const { return _usePreciseValues; }
     void setUsePreciseValues(bool precise) { _usePreciseValues = precise; }
     /// Renders after every change.
+    bool autoUpdate() const { return _autoUpdate; }
     void setAutoUpdate(bool automatic) { _autoUpdate = automatic; }
     /// Whether the object renders even without a parent.
     bool renderAsOrphan() const { return _renderAsOrphan; }

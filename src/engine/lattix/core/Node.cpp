@@ -1,6 +1,6 @@
 #include "engine/lattix/core/Node.h"
 
-#include "engine/lattix/core/SerialNumber.h"
+#include "platform/core/SerialNumber.h"
 #include "platform/time/Loop.h"
 
 #include <algorithm>
@@ -54,7 +54,8 @@ void Node::addChildAt(Ref<Node> child, int index) {
         throw std::invalid_argument("A child node is required");
     }
     checkChild(*child);
-    if (contains(child.get())) {
+    // Only an id that was set can be a twin of another.
+    if (contains(child.get()) || (!child->_id.empty() && getChildByID(child->_id))) {
         return;
     }
     if (child->_parent != nullptr) {

@@ -49,8 +49,8 @@ public:
     Ref<Node> getChildByID(std::string_view id) const;
 
     void addChild(const Ref<Node>& child) { addChildAt(child, numChildren()); }
-    /// Takes the node from its present parent. The index is held to the list; a node that is
-    /// already a child stays where it is.
+    /// Takes the node from its present parent. The index is held to the list. Does nothing when
+    /// the node, or another of its id, is a child already.
     void addChildAt(Ref<Node> child, int index);
     /// Throws when the node is not a child.
     virtual void setChildIndex(Node* child, int index);

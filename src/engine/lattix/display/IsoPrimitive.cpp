@@ -11,6 +11,24 @@ void IsoPrimitive::init() {
     }
 }
 
+bool IsoPrimitive::setProperty(std::string_view name, const Value& value) {
+    constexpr std::pair<std::string_view, RenderStyleType> STYLES[] = {
+        {"wireframe", RenderStyleType::WIREFRAME},
+        {"solid", RenderStyleType::SOLID},
+        {"shaded", RenderStyleType::SHADED},
+        {"none", RenderStyleType::NONE}};
+
+    if (name != "styleType") {
+        return IsoDisplayObject::setProperty(name, value);
+    }
+    for (const auto& [styleName, style] : STYLES) {
+        if (styleName == value.textOr()) {
+            setStyleType(style);
+        }
+    }
+    return true;
+}
+
 void IsoPrimitive::setStyleType(RenderStyleType type) {
     if (type != _styleType) {
         _styleType = type;

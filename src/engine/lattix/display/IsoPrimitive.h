@@ -39,6 +39,7 @@ public:
 
 protected:
     void init() override;
+    bool setProperty(std::string_view name, const Value& value) override;
     void renderLogic(bool recursive) override;
     /// Answering false makes the render throw.
     virtual bool validateGeometry() { return true; }

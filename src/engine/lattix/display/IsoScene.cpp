@@ -93,7 +93,7 @@ void IsoScene::runLayout() {
 
 void IsoScene::runStyling() {
     container()->graphics().clear();
-    for (const StyleFactory& factory : _styleRenderers) {
+    for (const StyleFactory& factory : std::vector(_styleRenderers)) {
         factory()->renderScene(*this);
     }
 }

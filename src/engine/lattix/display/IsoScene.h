@@ -32,6 +32,7 @@ public:
     void setLayoutRenderer(Ref<ISceneLayoutRenderer> renderer);
     void setLayoutFactory(LayoutFactory factory);
 
+    bool stylingEnabled() const { return _stylingEnabled; }
     void setStylingEnabled(bool enabled) { _stylingEnabled = enabled; }
     /// Renderers that redraw the container's own drawing whenever the scene has changed.
     const std::vector<StyleFactory>& styleRenderers() const { return _styleRenderers; }

@@ -91,6 +91,10 @@ Point IsoView::isoToLocal(Pt iso) const {
     return globalToLocal(_mainContainer->localToGlobal({screen.x, screen.y}));
 }
 
+Point IsoView::toView(Point screen) const {
+    return size() * 0.5 + (screen - Point{currentX(), currentY()}) * currentZoom();
+}
+
 double IsoView::snapped(double value) const {
     return _usePreciseValues ? value : roundHalfUp(value);
 }
@@ -151,7 +155,7 @@ void IsoView::render(bool force) {
         }
     }
     if (!_scenes.empty()) {
-        for (const RendererFactory& factory : _viewRenderers) {
+        for (const RendererFactory& factory : std::vector(_viewRenderers)) {
             factory()->renderView(*this);
         }
     }

@@ -15,7 +15,10 @@ public:
     double height() const override { return _size.y; }
     Point size() const { return _size; }
     void setSize(double width, double height);
+    bool clipContent() const { return _clipContent; }
+    /// A change also resets the view.
     void setClipContent(bool clip);
+    bool showBorder() const { return _showBorder; }
     void setShowBorder(bool shown);
     /// Back to zoom 1 and no pan.
     void reset();
@@ -31,6 +34,7 @@ public:
     /// Centring and panning stop where this object would no longer cover the view.
     DisplayObject* rangeOfMotionTarget() const { return _rangeOfMotionTarget.lock().get(); }
     void setRangeOfMotionTarget(const Ref<DisplayObject>& target);
+    bool limitRangeOfMotion() const { return _limitRangeOfMotion; }
     void setLimitRangeOfMotion(bool limit) { _limitRangeOfMotion = limit; }
 
     /// The ground point under a point of the view.
@@ -42,6 +46,8 @@ public:
     const Pt& currentPt() const { return _currentPt; }
     double currentX() const { return _currentPt.x; }
     double currentY() const { return _currentPt.y; }
+    /// Where a screen point shows in the view, going by `currentPt` and the zoom.
+    Point toView(Point screen) const;
     /// These two take effect at the next render.
     void setCurrentX(double x) { setTargetCoordinate(&Pt::x, x); }
     void setCurrentY(double y) { setTargetCoordinate(&Pt::y, y); }
@@ -62,6 +68,8 @@ public:
     bool isInvalidated() const { return _positionInvalidated; }
     void invalidatePosition() { _positionInvalidated = true; }
     std::vector<Ref<IsoScene>> getInvalidatedScenes() const;
+    /// Each makes a renderer that runs after every render of the view.
+    const std::vector<RendererFactory>& viewRenderers() const { return _viewRenderers; }
     void setViewRenderers(std::vector<RendererFactory> factories);
     /// Keeps the fractions of centring coordinates.
     void setUsePreciseValues(bool precise) { _usePreciseValues = precise; }

@@ -1,12 +1,11 @@
 #include "engine/lattix/graphics/Styles.h"
 
-#include "engine/lattix/core/SerialNumber.h"
-#include "platform/display/Graphics.h"
+#include "platform/core/SerialNumber.h"
 
 namespace tavrenn {
 
 void Stroke::apply(Graphics& surface) const {
-    surface.lineStyle(weight, color, alpha);
+    surface.lineStyle(weight, color, alpha, shape);
 }
 
 SolidColorFill::SolidColorFill(Rgb fillColor, double fillAlpha)

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "platform/display/Effects.h"
+#include "platform/display/Graphics.h"
 
 #include <string>
 
 namespace tavrenn {
-
-class Graphics;
 
 /// How a primitive is meant to be drawn.
 enum class RenderStyleType { WIREFRAME, SOLID, SHADED, NONE };
@@ -23,14 +21,15 @@ public:
 /// A plain line; a weight of 0 is a hairline.
 class Stroke final : public IStroke {
 public:
-    Stroke(double lineWeight, Rgb lineColor, double lineAlpha = 1)
-        : weight(lineWeight), color(lineColor), alpha(lineAlpha) {}
+    Stroke(double lineWeight, Rgb lineColor, double lineAlpha = 1, LineShape lineShape = {})
+        : weight(lineWeight), color(lineColor), alpha(lineAlpha), shape(lineShape) {}
 
     void apply(Graphics& surface) const override;
 
     double weight;
     Rgb color;
     double alpha;
+    LineShape shape;
 };
 
 /// A way to fill an outline.

@@ -33,7 +33,7 @@ struct GroundPictures {
 struct ShopAtlas {
     TextureAtlas atlas = TextureAtlas::builtIn("shop");
     TextureAtlas::ByName<std::vector<FreameRect>> frames =
-        atlas.rects(TextureAtlas::NameRule::Building);
+        atlas.rects(TextureAtlas::NameRule::Shop);
 };
 
 Ref<BitmapData> groundPicture(const std::string& name) {

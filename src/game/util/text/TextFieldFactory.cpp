@@ -50,11 +50,13 @@ void TextFieldFactory::registerFonts(const GameFonts& fonts) {
 
 Ref<TextField> TextFieldFactory::create(const FontFamily& family, double size, Rgb color,
                                         TextAlign align, double width, double leading) const {
+    const bool isEmbedded = _embeddedFonts.contains(family.fontName);
     const TextFormat format{
         .font = family.fontName,
         .size = size,
         .color = color,
-        .bold = _embeddedFonts.contains(family.fontName) && family.fontWeight == "bold",
+        .bold = isEmbedded && family.fontWeight == "bold",
+        .italic = isEmbedded && family.fontStyle == "italic",
         .align = align,
         .leading = leading,
     };

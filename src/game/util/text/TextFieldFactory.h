@@ -8,8 +8,8 @@
 
 namespace tavrenn {
 
-/// Makes every text of the game. Light colours get a dark outline and deep vivid ones a white one, so
-/// that they read on any ground. `titleText` and `bodyText` below are the short way in.
+/// Makes every text of the game. Light colours get a dark outline and deep vivid ones a white one,
+/// so that they read on any ground. `titleText` and `bodyText` below are the short way in.
 class TextFieldFactory {
 public:
     static constexpr double DEFAULT_LEADING = 5;

@@ -1,8 +1,8 @@
 #include "game/view/components/HBoxWithTween.h"
 
+#include "game/control/CameraController.h"
 #include "game/util/CCColors.h"
 #include "game/util/text/TextFieldFactory.h"
-#include "game/view/ToolkitLinks.h"
 #include "platform/input/InputEvents.h"
 #include "platform/tween/Tween.h"
 
@@ -125,9 +125,7 @@ void HBoxWithTween::fadeTitle(bool shows) {
 }
 
 void HBoxWithTween::onTitlePressed(const MouseEvent& event) {
-    if (auto* camera = Port<ICameraLink>::get()) {
-        camera->startDragAt(event.stagePoint);
-    }
+    CameraController::instance().startDrag(event.stagePoint);
 }
 
 } // namespace tavrenn

@@ -1,5 +1,6 @@
 #include "game/view/iso/GameIsoPlayerGarbage.h"
 
+#include "game/model/GameObjectManager.h"
 #include "game/view/iso/GameIsoStage.h"
 
 namespace tavrenn {
@@ -15,6 +16,12 @@ void GameIsoPlayerGarbage::onStateChanged(BuildingStatus status) {
         GameIsoStage::showRecyclingProgressBar(*this);
     } else if (status == BuildingStatus::ST_RECYCLED) {
         removeFromMap();
+    }
+}
+
+void GameIsoPlayerGarbage::removeRecord() {
+    if (const Ref<Player> owner = GameObjectManager::getInstance().activePlayer()) {
+        owner->removeGarbageByDataId(model()->dataid());
     }
 }
 

@@ -14,6 +14,7 @@ public:
 
 protected:
     void onStateChanged(BuildingStatus status) override;
+    void removeRecord() override;
 };
 
 } // namespace tavrenn

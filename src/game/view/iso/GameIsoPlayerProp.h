@@ -9,6 +9,9 @@ namespace tavrenn {
 class GameIsoPlayerProp : public IsoBuildingOf<PlayerProp> {
 public:
     using IsoBuildingOf::IsoBuildingOf;
+
+protected:
+    void removeRecord() override;
 };
 
 } // namespace tavrenn

@@ -4,13 +4,10 @@
 
 namespace tavrenn {
 
-class HBox;
-
 /// The dialog for every question to the player: a title, a message with an optional icon, and a
 /// button for each action that it is given.
 ///
-///     ConfirmPopup::show({.title = title, .message = question, .onOk = weakCall(this,
-///     &Bar::sell)});
+///     ConfirmPopup::show({.message = question, .onOk = weakCall(this, &Bar::sell)});
 class ConfirmPopup : public GenericPopup {
 public:
     struct Options {

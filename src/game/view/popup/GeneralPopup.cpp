@@ -25,6 +25,10 @@ GeneralPopup::GeneralPopup(std::string_view skinName, double width, double heigh
                            bool registersCloseButton)
     : GeneralPopup(skinOrDefault(skinName), width, height, registersCloseButton) {}
 
+GeneralPopup::GeneralPopup(const BitmapData& picture, double width, double height)
+    : GeneralPopup(make<MovieClip>(), width > 0 ? width : picture.width(),
+                   height > 0 ? height : picture.height(), false) {}
+
 GeneralPopup::GeneralPopup(Ref<MovieClip> skin, double width, double height,
                            bool registersCloseButton)
     : Popup(width > 0 ? width : skin->width(), height > 0 ? height : skin->height()),

@@ -4,6 +4,7 @@
 
 namespace tavrenn {
 
+class BitmapData;
 class MovieClip;
 class TextField;
 
@@ -16,6 +17,8 @@ public:
     /// be seen and closed. A side of 0 is taken from the skin.
     explicit GeneralPopup(std::string_view skinName = DEFAULT_SKIN, double width = 0,
                           double height = 0, bool registersCloseButton = true);
+    /// A blank window, without a close button, for a subclass that shows a picture of that size.
+    explicit GeneralPopup(const BitmapData& picture, double width = 0, double height = 0);
 
 protected:
     void init() override;

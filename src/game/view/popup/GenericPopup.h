@@ -25,6 +25,8 @@ public:
     void hideCloseButton();
     /// False takes the button off for good.
     void setUserCloseBtn(bool used);
+    /// The content begins at the top of the window, under the title.
+    double contentHeight() const { return height(); }
 
     void addChildAt(const Ref<DisplayObject>& child, int index) override;
 

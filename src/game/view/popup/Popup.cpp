@@ -4,20 +4,14 @@
 #include "game/view/components/Layout.h"
 #include "game/view/components/PanelBackground.h"
 #include "game/view/popup/PopupManager.h"
+#include "platform/core/SerialNumber.h"
 #include "platform/value/Convert.h"
 #include "services/events/GameEvent.h"
 
 namespace tavrenn {
-namespace {
-
-struct PopupCount {
-    int made = 0;
-};
-
-} // namespace
 
 Popup::Popup(double width, double height, PopupAlign align)
-    : _alignType(align), _id(++single<PopupCount>().made), _width(width), _height(height) {}
+    : _alginType(align), _id(SerialNumber<Popup>::next() + 1), _width(width), _height(height) {}
 
 void Popup::init() {
     _defaultBackground = addNew<PanelBackground>(_width, _height);
@@ -50,9 +44,9 @@ void Popup::setCloseTime(double milliseconds) {
 }
 
 void Popup::reposition() {
-    if (_alignType == PopupAlign::Top) {
+    if (_alginType == PopupAlign::Top) {
         setPosition(centredPosition().x, 0);
-    } else if (_alignType != PopupAlign::Center && _positionPoint) {
+    } else if (_alginType != PopupAlign::Center && _positionPoint) {
         setPosition(*_positionPoint);
     } else {
         setPosition(centredPosition());

@@ -47,6 +47,8 @@ public:
 
     /// Scales the window down, if it is larger than the stage, and centres it.
     void resetPositionForSpecialScreen();
+    /// Places the window anew, for a caller that has changed its background.
+    void setBackgroud() { reposition(); }
     void setPositionPoint(std::optional<Point> point) { _positionPoint = point; }
 
     double width() const override { return _width; }
@@ -67,7 +69,7 @@ protected:
 
     /// The bottom child. A subclass chooses its fill.
     Ref<PanelBackground> _defaultBackground;
-    PopupAlign _alignType;
+    PopupAlign _alginType;
 
 private:
     void onAddedToStage();

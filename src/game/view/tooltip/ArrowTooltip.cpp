@@ -51,7 +51,7 @@ void ArrowTooltip::onTick() {
 void ArrowTooltip::show(double seconds, double delay, double autoHideMillis) {
     _isShowing = _isActive = true;
     if (autoHideMillis > 0) {
-        _autoHides.push_back(setTimeout(autoHideMillis, this, [this] { hide(); }));
+        delayedCall(autoHideMillis / 1000, _autoHides.get(), weakCall(this, [this] { hide(); }));
     }
     tween(this, seconds)
         .autoAlpha(1)
@@ -78,9 +78,7 @@ void ArrowTooltip::stopTweens() {
 
 void ArrowTooltip::dispose() {
     const auto self = refOf(this);
-    for (TimeoutId& timer : std::exchange(_autoHides, {})) {
-        clearTimeout(timer);
-    }
+    killTweensOf(_autoHides);
     killTweensOf(this);
     GameLoop::instance().removeEventListeners(this);
     removeFromParent();

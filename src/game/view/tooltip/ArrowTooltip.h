@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
-#include "platform/time/Loop.h"
 #include "services/utils/IDisposable.h"
 
 namespace tavrenn {
@@ -36,7 +35,8 @@ private:
     bool _isActive = false;
     bool _isShowing = false;
     bool _isHiding = false;
-    std::vector<TimeoutId> _autoHides;
+    /// The target of the pending auto-hides, so that the arrow's own fades do not replace them.
+    Ref<Object> _autoHides = make<EventDispatcher>();
 };
 
 } // namespace tavrenn

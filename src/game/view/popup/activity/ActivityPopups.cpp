@@ -14,7 +14,7 @@ namespace tavrenn {
 ActivityBasePopup::ActivityBasePopup(std::string_view skinName, PopupAlign align,
                                      std::string activity, bool useCloseBtn)
     : GeneralPopup(skinName, 0, 0, useCloseBtn), _activity(std::move(activity)) {
-    _alignType = align;
+    _alginType = align;
 }
 
 void ActivityBasePopup::clickToClose() {
