@@ -2,14 +2,16 @@
 #include "game/model/GameObjectManager.h"
 #include "game/view/iso/GameIsoPlayerGarbage.h"
 #include "game/view/iso/GameMap.h"
+#include "game/view/popup/ErrorPopups.h"
+#include "game/view/popup/PopupManager.h"
 #include "play/Play.h"
 
 namespace tavrenn::test {
 namespace {
 
-using PlacedObjects = Play;
+using ShownMap = Play;
 
-TEST_F(PlacedObjects, APlainObstacleStandsAndTurnsWithItsRecord) {
+TEST_F(ShownMap, APlainObstacleStandsAndTurnsWithItsRecord) {
     const Ref<PlayerGarbage> record = player().garbages().at(0);
     const auto obstacle = make<IsoGarbage>(record);
     EXPECT_EQ(obstacle->gridX(), record->gridX());
@@ -19,7 +21,7 @@ TEST_F(PlacedObjects, APlainObstacleStandsAndTurnsWithItsRecord) {
     EXPECT_EQ(obstacle->cacheKey(), record->base_cache_key() + "_NW");
 }
 
-TEST_F(PlacedObjects, DestroyingATreeTakesItFromTheMapAndFromThePlayer) {
+TEST_F(ShownMap, DestroyingATreeTakesItFromTheMapAndFromThePlayer) {
     struct Tree : GameIsoPlayerGarbage {
         using GameIsoPlayerGarbage::GameIsoPlayerGarbage;
         using GameIsoPlayerGarbage::realyToDestry;
@@ -31,6 +33,11 @@ TEST_F(PlacedObjects, DestroyingATreeTakesItFromTheMapAndFromThePlayer) {
     tree->realyToDestry();
     EXPECT_TRUE(tree->isDisposed());
     EXPECT_EQ(player().garbages().size(), count - 1);
+}
+
+TEST_F(ShownMap, ALayoutThatCannotBeLoadedShowsTheErrorBox) {
+    GameMap::instance().dispatchEvent(MapLoadEvent(MapLoadEvent::LAYOUT_LOAD_ERROR));
+    EXPECT_NE(dynamic_cast<MapLoadErrorPopup*>(PopupManager::instance().currentPopup()), nullptr);
 }
 
 } // namespace

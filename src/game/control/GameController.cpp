@@ -30,6 +30,7 @@
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "game/view/loaders/AreaLoadingScreen.h"
+#include "game/view/popup/ErrorPopups.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
@@ -99,6 +100,9 @@ void startHome() {
 void GameController::init() {
     Game::isoStage().addEventListener(IsoErrorEvent::ASSET_LOAD, this, [](IsoErrorEvent& error) {
         GameLog::print("Asset load error event = ", error.text);
+    });
+    Game::map().addEventListener(MapLoadEvent::LAYOUT_LOAD_ERROR, this, [] {
+        PopupManager::instance().addPopup(make<MapLoadErrorPopup>());
     });
 }
 
