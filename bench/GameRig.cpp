@@ -14,7 +14,6 @@
 #include "platform/http/Transfer.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tween.h"
-#include "services/texture/ViewFactory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +83,7 @@ GameRig::GameRig(const Settings& settings) : Rig(settings) {
         offTheClock([&] { reply.body = server.handle(query, *request.body); });
         return reply;
     });
-    ViewFactory::prefetch();
+    prefetchContent();
     Mixer::instance().open();
     startClient({{USER, "en"}, GATEWAY_URL, secrets()});
 

@@ -11,7 +11,6 @@
 #include "services/config/ContentFile.h"
 #include "services/extensions/ExtensionSettings.h"
 #include "services/proxy/WobProxyManager.h"
-#include "services/texture/ViewFactory.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -106,7 +105,7 @@ void runApplication(const LaunchOptions& options) {
         client.gatewayUrl = options.gateway;
     }
 
-    ViewFactory::prefetch();
+    prefetchContent();
     Window window({.title = "Tavrenn",
                    .width = options.width,
                    .height = options.height,

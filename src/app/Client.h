@@ -11,6 +11,10 @@ struct ClientOptions {
     gateway::Secrets secrets;
 };
 
+/// Starts decoding the large pictures on other threads. Call it before the window is opened, which
+/// takes about as long.
+void prefetchContent();
+
 /// Puts the game on the stage, whose size must be final; the loop does the rest. It needs no
 /// window and no sound device: the program, the benchmark and the whole-game tests all start here.
 /// Returns what stands in for the device's services.

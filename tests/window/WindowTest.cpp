@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Random.h"
 #include "support/StageTest.h"
 
 #include <cstdlib>
@@ -148,6 +149,44 @@ TEST_F(RealWindow, ShowsWhatIsDrawnIntoABitmap) {
         const Ref<BitmapData> shown = window.capture();
         EXPECT_LT(mismatch(*shown, *picture()), 0.0005);
         savePicture(blend == BlendMode::Normal ? "sampler" : "sampler-difference", shown);
+    }
+}
+
+TEST_F(RealWindow, StaysRightWhilePicturesChangeAndOutgrowTheSharedTexture) {
+    Window window({.title = "Churn"});
+    const auto changing = make<BitmapData>(200, 200);
+    // Thirty of these need more than the whole texture, and six soon fill it with their remains.
+    for (const int count : {6, 6, 6, 6, 6, 6, 30, 30, 6, 6}) {
+        stage().removeChildren();
+        for (int index = 0; index < count; ++index) {
+            const auto tile =
+                make<BitmapData>(700, 300, 0x80000000 | Random::instance().between(0, 0xFFFFFF));
+            stage().addNew<Bitmap>(tile)->setPosition(19 * index, 14 * index);
+        }
+        changing->fillRect(changing->rect(), 0xFF000000 | Random::instance().between(0, 0xFFFFFF));
+        stage().addNew<Bitmap>(changing);
+        EXPECT_EQ(mismatch(*window.capture(), *picture()), 0) << count;
+        step();
+    }
+}
+
+TEST_F(RealWindow, DrawsManySheetsInOneBatchAndNothingUnderAnOpaqueCover) {
+    Window window({.title = "Batches"});
+    for (int index = 0; index < 50; ++index) {
+        const auto holder = stage().addNew<Sprite>();
+        holder->setPosition(20 * index, 10 * index);
+        holder->setClipRect(Rect{0, 0, 30, 30});
+        holder->graphics().beginFill(0x2080FF).drawRect(0, 0, 60, 60);
+        holder->addNew<Bitmap>(make<BitmapData>(20, 20, 0x80FF0000))->setScale(2);
+    }
+    EXPECT_EQ(mismatch(*window.capture(), *picture()), 0);
+    EXPECT_EQ(window.batchCount(), 1);
+
+    const auto cover = stage().addNew<Bitmap>(make<BitmapData>(1280, 720, 0xFF00FF00));
+    for (const auto& [alpha, batches] : {std::pair(1.0, 1), {0.5, 2}}) {
+        cover->setAlpha(alpha);
+        EXPECT_EQ(mismatch(*window.capture(), *picture()), 0);
+        EXPECT_EQ(window.batchCount(), batches);
     }
 }
 

@@ -108,6 +108,7 @@ struct ClipLibrary::Picture {
     std::string id;
     /// Dropped once it has been decoded.
     std::string base64;
+    BitmapData::Pending prefetched;
     Ref<BitmapData> pixels;
 };
 
@@ -234,9 +235,19 @@ Ref<DisplayObject> ClipLibrary::build(const Child& child) {
     return makeField(std::get<TextBox>(child.content));
 }
 
+void ClipLibrary::prefetch() {
+    constexpr std::size_t LARGE = 100'000;
+    for (const auto& [id, picture] : _pictures) {
+        if (picture->base64.size() > LARGE && !picture->prefetched) {
+            picture->prefetched = BitmapData::decodeInBackground(decodeBase64(picture->base64));
+        }
+    }
+}
+
 Ref<BitmapData> ClipLibrary::decoded(Picture& picture) {
     if (!picture.pixels) {
-        const auto pixels = BitmapData::decode(decodeBase64(picture.base64));
+        const auto pixels = picture.prefetched ? std::exchange(picture.prefetched, nullptr)()
+                                               : BitmapData::decode(decodeBase64(picture.base64));
         const double size = pixels ? pixels->rect().width * pixels->rect().height : 0;
         if (!pixels || _decodedPixels + size > MAX_PIXELS) {
             throw ClipError(fmt::format("The picture '{}' is damaged or too large", picture.id));

@@ -43,6 +43,9 @@ public:
 
     bool hasSymbol(std::string_view name) const;
 
+    /// Starts decoding the largest pictures in the background, so that no frame waits for them.
+    void prefetch();
+
     /// A new clip, which does not depend on the library staying alive. Pictures are decoded when
     /// they are first needed and then shared. Throws `ClipError` for an unknown symbol or a
     /// damaged picture.

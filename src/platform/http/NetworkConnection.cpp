@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{256} << 20;
 constexpr long MAX_REDIRECTS = 5;
+/// Enough to connect, send and read.
+constexpr int STEPS_AT_ONCE = 3;
 
 /// Frees a libcurl resource with the function that belongs to it.
 template <auto Free>
@@ -51,13 +53,14 @@ public:
             set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         }
         curl_multi_add_handle(_multi.get(), _easy.get());
+        // Sent now, a request to a server nearby is answered by the next frame.
+        perform();
     }
 
     ~NetworkConnection() override { curl_multi_remove_handle(_multi.get(), _easy.get()); }
 
     void advance() override {
-        int running = 0;
-        const CURLMcode outcome = curl_multi_perform(_multi.get(), &running);
+        const CURLMcode outcome = perform();
         if (outcome != CURLM_OK) {
             state.fail(TransferError::Io, curl_multi_strerror(outcome));
             return;
@@ -78,6 +81,16 @@ public:
     }
 
 private:
+    /// Takes the steps that need no waiting. Each would otherwise wait for a frame of its own.
+    CURLMcode perform() {
+        CURLMcode outcome = CURLM_OK;
+        int running = 1;
+        for (int step = 0; step < STEPS_AT_ONCE && outcome == CURLM_OK && running > 0; ++step) {
+            outcome = curl_multi_perform(_multi.get(), &running);
+        }
+        return outcome;
+    }
+
     void set(CURLoption option, auto value) { curl_easy_setopt(_easy.get(), option, value); }
 
     void post(const std::string& body, const std::string& contentType) {

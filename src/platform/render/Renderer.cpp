@@ -12,6 +12,8 @@
 namespace tavrenn {
 namespace {
 
+constexpr double PIXELS_WORTH_A_BATCH = 96 * 96;
+
 /// What a run of quads must share to be drawn in one call.
 struct Batch {
     SDL_Texture* texture;
@@ -82,7 +84,8 @@ void setSmoothing(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth) {
 
 /// Whether every pixel of the picture falls on one of the target's.
 bool isPixelForPixel(const Matrix& matrix) {
-    return matrix == Matrix::translation(std::floor(matrix.tx), std::floor(matrix.ty));
+    return matrix.isAxisAligned() && std::abs(matrix.a) == 1 && std::abs(matrix.d) == 1 &&
+           matrix.tx == std::floor(matrix.tx) && matrix.ty == std::floor(matrix.ty);
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -125,6 +128,8 @@ struct Renderer::Frame {
     /// Plain colour is drawn as this, tinted, so that it does not end a batch.
     Ref<Pixels> white = std::make_shared<Pixels>(1, 1, 0xFFFFFFFF);
     Ref<Pixels> composed;
+
+    bool isSmoothing() const { return !batches.empty() && batches.back().smooth; }
 
     /// Counts the next four vertices to the last batch if it is like this one, or else starts this.
     void addQuadTo(Batch batch) {
@@ -190,10 +195,11 @@ void Renderer::listShown(const Quads& quads) {
     for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
         const Rect clip = roundedToPixels(quad->clip);
         const Rect area = quad->bounds().intersection(clip);
+        Pixels& sheet = quad->sheet ? *quad->sheet : *_frame->white;
         if (area.isEmpty() || encloses(cover, area)) {
+            _textures.keep(sheet, quad->source);
             continue;
         }
-        Pixels& sheet = quad->sheet ? *quad->sheet : *_frame->white;
         const Shown& shown = _frame->shown.emplace_back(
             Shown{&*quad, _textures.slotOf(sheet, quad->source), clip, area});
         if (shown.hidesWhatIsBelow() && quad->matrix.isAxisAligned() &&
@@ -209,10 +215,13 @@ void Renderer::append(const Shown& shown) {
     Batch batch{slot.texture,
                 _takesPremultiplied ? premultipliedMode(quad.blend) : straightMode(quad.blend),
                 quad.smooth};
-    // Without a graphics card, not blending or filtering the ground saves much of the frame.
-    if (!slot.isShared) {
-        batch.blend = shown.hidesWhatIsBelow() ? SDL_BLENDMODE_NONE : batch.blend;
-        batch.smooth = quad.smooth && !isPixelForPixel(quad.matrix);
+    // Without a graphics card, blending and filtering are much of the frame. They are left out
+    // where they change nothing, unless a small quad would have to end a batch for it.
+    if (!slot.isShared && shown.hidesWhatIsBelow()) {
+        batch.blend = SDL_BLENDMODE_NONE;
+    }
+    if (isPixelForPixel(quad.matrix)) {
+        batch.smooth = sizeOf(shown.area) < PIXELS_WORTH_A_BATCH && _frame->isSmoothing();
     }
     // Cutting an upright quad here spares ending the batch at every health bar.
     Rect part{0, 0, quad.source.width, quad.source.height};

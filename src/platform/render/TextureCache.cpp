@@ -11,7 +11,7 @@ namespace tavrenn {
 namespace {
 
 constexpr int PAGE_WIDTH = 2048;
-constexpr int PAGE_HEIGHT = 3072;
+constexpr int PAGE_HEIGHT = 2560;
 /// A piece larger than this gets a texture of its own.
 constexpr int MAX_SHARED_WIDTH = 768;
 constexpr int MAX_SHARED_HEIGHT = 320;
@@ -21,12 +21,16 @@ constexpr int BORDER = 1;
 /// A screen that needs more of the page than this would only fill a fresh one again.
 constexpr std::size_t MAX_PIXELS_WORTH_REPACKING = PAGE_WIDTH * PAGE_HEIGHT / 2;
 /// A texture of its own is kept for this many frames after a piece was last drawn.
-constexpr std::uint64_t IDLE_FRAMES = 600;
+constexpr std::uint64_t IDLE_FRAMES = 120;
 
 } // namespace
 
 void TextureCache::TextureRelease::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
+}
+
+TextureCache::Piece TextureCache::Piece::of(Pixels& sheet, const Rect& source) {
+    return {&sheet, toInt(source.x), toInt(source.y), toInt(source.width), toInt(source.height)};
 }
 
 bool TextureCache::Piece::isSmall() const {
@@ -82,8 +86,7 @@ void TextureCache::beginFrame() {
 }
 
 const TextureCache::Slot& TextureCache::slotOf(Pixels& sheet, const Rect& source) {
-    const Piece piece{&sheet, toInt(source.x), toInt(source.y), toInt(source.width),
-                      toInt(source.height)};
+    const Piece piece = Piece::of(sheet, source);
     const auto [place, isNew] = _entries.try_emplace(piece);
     Entry& entry = place->second;
     if (isNew) {
@@ -97,6 +100,14 @@ const TextureCache::Slot& TextureCache::slotOf(Pixels& sheet, const Rect& source
         _pixelsInUse += static_cast<std::size_t>(piece.width) * piece.height;
     }
     return entry.slot;
+}
+
+void TextureCache::keep(Pixels& sheet, const Rect& source) {
+    if (const Piece piece = Piece::of(sheet, source); !piece.isSmall()) {
+        if (const auto place = _entries.find(piece); place != _entries.end()) {
+            place->second.lastFrame = _frame;
+        }
+    }
 }
 
 TextureCache::Texture TextureCache::makeTexture(int width, int height) const {

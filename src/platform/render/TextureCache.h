@@ -36,6 +36,8 @@ public:
     void beginFrame();
     /// Uploads the piece, if it is new or its sheet has changed.
     const Slot& slotOf(Pixels& sheet, const Rect& source);
+    /// Holds on to a piece that is only hidden for now.
+    void keep(Pixels& sheet, const Rect& source);
     /// Forgets every texture.
     void clear();
 
@@ -52,6 +54,7 @@ private:
         int width;
         int height;
 
+        static Piece of(Pixels& sheet, const Rect& source);
         bool operator==(const Piece&) const = default;
         bool isSmall() const;
         bool isOpaque() const;

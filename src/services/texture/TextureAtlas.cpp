@@ -80,10 +80,7 @@ TextureAtlas TextureAtlas::builtIn(std::string_view name) {
 }
 
 void TextureAtlas::prefetch(std::string_view name) {
-    const std::string path = pathOf(name, ".png");
-    if (BitmapData::Pending& picture = single<Prefetched>().pictures[path]; !picture) {
-        picture = BitmapData::decodeInBackground(bytesOf(path));
-    }
+    prefetchPicture(pathOf(name, ".png"));
 }
 
 TextureAtlas::ByName<std::vector<FreameRect>> TextureAtlas::rects(NameRule rule) const {
@@ -136,6 +133,12 @@ Ref<BitmapData> TextureAtlas::untrimmed(const BitmapData& sheet, const FreameRec
     auto canvas = make<BitmapData>(rect.untrimmedWidth(), rect.untrimmedHeight());
     canvas->copyPixels(*pixels, pixels->rect(), place);
     return canvas;
+}
+
+void prefetchPicture(const std::string& path) {
+    if (BitmapData::Pending& picture = single<Prefetched>().pictures[path]; !picture) {
+        picture = BitmapData::decodeInBackground(bytesOf(path));
+    }
 }
 
 Ref<BitmapData> builtInPicture(std::string_view path) {

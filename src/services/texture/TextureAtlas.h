@@ -58,5 +58,7 @@ private:
 /// Reads a picture that ships under the content root, such as "ui/shop_bg.png". When it cannot be
 /// read, that is logged and null is given.
 Ref<BitmapData> builtInPicture(std::string_view path);
+/// Starts decoding such a picture in the background, for the next `builtInPicture` to pick up.
+void prefetchPicture(const std::string& path);
 
 } // namespace tavrenn

@@ -15,6 +15,7 @@ constexpr char BUILDINGS[] = "buildings";
 constexpr char ANIMATIONS[] = "building_animations";
 constexpr char EFFECTS[] = "effects";
 constexpr char ARMS[] = "arms";
+constexpr char SHOP_BACKGROUND[] = "ui/shop_bg.png";
 
 struct Registry {
     TextureAtlas::ByName<Ref<BitmapData>> gui;
@@ -52,6 +53,7 @@ void prefetch() {
     for (const char* atlas : {GUI, ANIMATIONS, BUILDINGS, EFFECTS, ARMS, SHADOWS}) {
         TextureAtlas::prefetch(atlas);
     }
+    prefetchPicture(SHOP_BACKGROUND);
 }
 
 void init() {
@@ -94,7 +96,7 @@ Frames getArmsVector(std::string_view name) {
 Ref<BitmapData> shopBgBitmap() {
     Ref<BitmapData>& picture = registry().shopBackground;
     if (!picture) {
-        picture = builtInPicture("ui/shop_bg.png");
+        picture = builtInPicture(SHOP_BACKGROUND);
     }
     return picture;
 }

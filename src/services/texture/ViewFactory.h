@@ -8,7 +8,7 @@
 /// as it is. A name that is unknown, or asked for before its atlas is cut, gives null.
 namespace tavrenn::ViewFactory {
 
-/// Starts decoding all six sheets side by side. That is most of a launch's work, so call it first.
+/// Starts decoding all its sheets side by side. That is most of a launch's work, so call it first.
 void prefetch();
 
 /// Cuts the atlases of the interface and of the buildings' shadows.

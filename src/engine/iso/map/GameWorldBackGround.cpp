@@ -7,14 +7,19 @@ namespace tavrenn {
 
 namespace {
 
+constexpr char PICTURE[] = "ground/ground.png";
 constexpr Rgb PLAIN_GRASS = 0x6FA544;
 
 } // namespace
 
+void GameWorldBackGround::prefetch() {
+    prefetchPicture(PICTURE);
+}
+
 void GameWorldBackGround::draw() {
     _bg = make<Sprite>();
     _bg->setPosition(AREA.topLeft());
-    const Ref<BitmapData> ground = builtInPicture("ground/ground.png");
+    const Ref<BitmapData> ground = builtInPicture(PICTURE);
     if (!ground || ground->rect().isEmpty()) {
         _bg->graphics().beginFill(PLAIN_GRASS).drawRect(0, 0, AREA.width, AREA.height).endFill();
         return;

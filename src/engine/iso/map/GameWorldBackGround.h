@@ -12,6 +12,9 @@ public:
     /// margin of at least 128 all round.
     static constexpr Rect AREA{-1152, -128, 2304, 1728};
 
+    /// Starts decoding the picture in the background, for `draw`.
+    static void prefetch();
+
     /// Empty until it is drawn. Each drawing makes a new one.
     const Ref<Sprite>& bg() const { return _bg; }
 

@@ -23,6 +23,10 @@ struct WindowLibrary {
 
 } // namespace
 
+void prefetch() {
+    single<WindowLibrary>().clips->prefetch();
+}
+
 Ref<MovieClip> create(std::string_view name) {
     ClipLibrary& library = *single<WindowLibrary>().clips;
     return library.hasSymbol(name) ? library.instantiate(name) : nullptr;

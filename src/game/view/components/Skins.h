@@ -16,6 +16,9 @@ namespace Skins {
 constexpr int NORMAL_FRAME = 1;
 constexpr int DISABLED_FRAME = 4;
 
+/// Reads the library ahead of the first window that needs it.
+void prefetch();
+
 /// A new clip, stopped at its first frame; null when the library has none of that name.
 Ref<MovieClip> create(std::string_view name);
 
