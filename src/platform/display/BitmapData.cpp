@@ -51,19 +51,23 @@ Ref<Pixels> decodePixels(std::string_view bytes) {
     if (!file || std::max(file->w, file->h) > BitmapData::MAX_SIDE) {
         return nullptr;
     }
-    if (SDL_ISPIXELFORMAT_INDEXED(file->format->format) || SDL_HasColorKey(file.get())) {
+    const bool isConvertedInPlace = file->format->format == SDL_PIXELFORMAT_ABGR8888;
+    if (!isConvertedInPlace) {
         file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!file) {
             return nullptr;
         }
     }
-    auto picture = std::make_shared<Pixels>(file->w, file->h);
-    std::uint32_t* pixels = picture->row(0);
-    SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, pixels, file->w * 4);
-    for (std::uint32_t* end = pixels + picture->data.size(); pixels != end; ++pixels) {
-        if (*pixels != 0 && *pixels < 0xFF000000) {
-            *pixels = premultiply(*pixels);
+    // The picture keeps the decoder's memory: a copy of every atlas would slow the launch.
+    const std::shared_ptr<SDL_Surface> owner = std::move(file);
+    auto picture = std::make_shared<Pixels>(
+        owner->w, owner->h, Pixels::Memory(owner, static_cast<std::uint32_t*>(owner->pixels)));
+    for (std::uint32_t& pixel : picture->data) {
+        if (isConvertedInPlace) {
+            pixel = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+        }
+        if (pixel != 0 && pixel < 0xFF000000) {
+            pixel = premultiply(pixel);
         }
     }
     return picture;

@@ -120,6 +120,17 @@ void applyColorMatrix(Pixels& pixels, const Filter::ColorMatrix& matrix) {
 
 } // namespace
 
+Pixels::Pixels(int columns, int rows, std::uint32_t fill)
+    : Pixels(columns, rows, Memory(new std::uint32_t[static_cast<std::size_t>(columns) * rows])) {
+    std::ranges::fill(data, fill);
+}
+
+Pixels::Pixels(int columns, int rows, Memory memory)
+    : width(columns),
+      height(rows),
+      data(memory.get(), static_cast<std::size_t>(columns) * rows),
+      _memory(std::move(memory)) {}
+
 std::uint32_t premultiply(Argb color) {
     return fade(color | 0xFF000000, color >> 24);
 }

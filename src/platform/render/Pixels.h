@@ -3,21 +3,30 @@
 #include "platform/display/Effects.h"
 
 #include <memory>
+#include <span>
 
 namespace tavrenn {
 
-/// A block of premultiplied 0xAARRGGBB pixels. The renderer keeps one texture for each.
+/// A block of premultiplied 0xAARRGGBB pixels.
 struct Pixels : std::enable_shared_from_this<Pixels> {
-    Pixels(int columns, int rows, std::uint32_t fill = 0)
-        : width(columns), height(rows), data(static_cast<std::size_t>(columns) * rows, fill) {}
+    using Memory = std::shared_ptr<std::uint32_t[]>;
+
+    Pixels(int columns, int rows, std::uint32_t fill = 0);
+    /// Takes over pixels that are there already, such as a decoder's.
+    Pixels(int columns, int rows, Memory memory);
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
 
     std::uint32_t* row(int y) { return data.data() + static_cast<std::ptrdiff_t>(y) * width; }
 
     const int width;
     const int height;
-    std::vector<std::uint32_t> data;
+    const std::span<std::uint32_t> data;
     /// Raised by whoever changes the data.
     std::uint64_t version = 1;
+
+private:
+    Memory _memory;
 };
 
 std::uint32_t premultiply(Argb color);

@@ -22,6 +22,8 @@ constexpr int BORDER = 1;
 constexpr std::size_t MAX_PIXELS_WORTH_REPACKING = PAGE_WIDTH * PAGE_HEIGHT / 2;
 /// A texture of its own is kept for this many frames after a piece was last drawn.
 constexpr std::uint64_t IDLE_FRAMES = 120;
+/// Frames between two searches for textures to let go.
+constexpr std::uint64_t SWEEP_INTERVAL = 10;
 
 } // namespace
 
@@ -75,22 +77,23 @@ void TextureCache::beginFrame() {
         _packer.clear();
         _isPageFull = false;
     }
-    // A sheet that has gone must be forgotten now, because a new one may have its address.
-    std::erase_if(_entries, [&](const auto& item) {
-        const auto& [piece, entry] = item;
-        return entry.sheet.expired() || (repacks && piece.isSmall()) ||
-               (entry.own && _frame - entry.lastFrame > IDLE_FRAMES);
-    });
+    if (repacks || _frame % SWEEP_INTERVAL == 0) {
+        std::erase_if(_entries, [&](const auto& item) {
+            const auto& [piece, entry] = item;
+            return entry.sheet.expired() || (repacks && piece.isSmall()) ||
+                   (entry.own && _frame - entry.lastFrame > IDLE_FRAMES);
+        });
+    }
     _pixelsInUse = 0;
     ++_frame;
 }
 
 const TextureCache::Slot& TextureCache::slotOf(Pixels& sheet, const Rect& source) {
     const Piece piece = Piece::of(sheet, source);
-    const auto [place, isNew] = _entries.try_emplace(piece);
-    Entry& entry = place->second;
-    if (isNew) {
-        entry.sheet = sheet.weak_from_this();
+    Entry& entry = _entries[piece];
+    // Either the entry is new, or its sheet has gone and left this one its address.
+    if (entry.sheet.expired()) {
+        entry = {.sheet = sheet.weak_from_this()};
         findRoom(piece, entry);
     }
     if (entry.version != sheet.version) {

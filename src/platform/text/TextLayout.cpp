@@ -122,6 +122,8 @@ void TextLayout::draw(cairo_t* cairo, const TextFormat& format) const {
     // Glyphs are put on whole pixels and outlines are not, so both come from one path.
     cairo_move_to(cairo, -_extent.x, 0);
     if (format.outline > 0) {
+        // Coarser curves look the same at this size, and a running counter is drawn every frame.
+        cairo_set_tolerance(cairo, 0.25);
         pango_cairo_layout_path(cairo, _layout);
         setSourceColor(cairo, format.outlineColor);
         cairo_set_line_width(cairo, 2 * format.outline);
