@@ -234,7 +234,7 @@ TEST_F(Entities, OnlyWhatIsInFrontAndHidesMoreThanASliverIsAbove) {
     const auto aside = figure({7, 5});
     step();
     EXPECT_EQ(behind->getObjectsAboveInScene(), (std::vector<Ref<IsoMapEntity>>{inFront}));
-    EXPECT_TRUE(inFront->getObjectsAboveInScene().empty());
+    EXPECT_TRUE(aside->getObjectsAboveInScene().empty());
 }
 
 TEST_F(Entities, AMapSwitchLeavesNothingBehind) {

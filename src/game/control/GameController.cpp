@@ -226,7 +226,7 @@ void GameController::clearManagersAndMap() {
     GameLog::print("Clearing managers and map...");
     _streamer = nullptr;
     dropSelection();
-    Game::map().removeEventListeners(this);
+    Game::map().removeEventListeners(NorvReadyEvent::READY, this);
     Game::isoStage().stopAreaRenderer();
     Game::isoStage().dispose();
     stopManagers();
@@ -234,7 +234,7 @@ void GameController::clearManagersAndMap() {
 }
 
 void GameController::onMapReady() {
-    Game::map().removeEventListeners(this);
+    Game::map().removeEventListeners(NorvReadyEvent::READY, this);
     Game::map().createPlayerMapLayout();
     Game::isoStage().mainContainer()->setPosition(OPENING_VIEW);
     PopupManager::instance().removeCurrentPopup();
