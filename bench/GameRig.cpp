@@ -89,7 +89,7 @@ GameRig::GameRig(const Settings& settings) : Rig(settings) {
 
     runUntil("the game to start", [] { return Game::instance().isStartupComplete(); });
     waitForMap();
-    GameShell::instance()->hideLoadingScreen();
+    runUntil("the cover to go", [] { return !GameShell::instance()->isLoadingScreenShown(); });
     frame();
 }
 

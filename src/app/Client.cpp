@@ -3,9 +3,9 @@
 #include "app/KVDForAdShell.h"
 #include "engine/iso/map/GameWorldBackGround.h"
 #include "game/view/components/Skins.h"
-#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
+#include "platform/time/Loop.h"
 #include "services/texture/ViewFactory.h"
 
 namespace tavrenn {
@@ -13,7 +13,12 @@ namespace tavrenn {
 void prefetchContent() {
     GameWorldBackGround::prefetch();
     ViewFactory::prefetch();
-    guarded(Skins::prefetch);
+    // By then the base stands, and the cover hides the frame that this takes.
+    constexpr double WINDOWS_DELAY = 2000;
+    Loop::instance().schedule(WINDOWS_DELAY, [] {
+        ViewFactory::shopBgBitmap();
+        Skins::prefetch();
+    });
 }
 
 StandIns startClient(const ClientOptions& options) {

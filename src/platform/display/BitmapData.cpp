@@ -40,6 +40,24 @@ bool isReasonablePng(std::string_view bytes) {
            std::max(sideAt(WIDTH_AT), sideAt(HEIGHT_AT)) <= BitmapData::MAX_SIDE;
 }
 
+Ref<Pixels> copyOfOpaque(const SDL_Surface& file) {
+    auto picture = std::make_shared<Pixels>(file.w, file.h);
+    SDL_ConvertPixels(file.w, file.h, file.format->format, file.pixels, file.pitch,
+                      SDL_PIXELFORMAT_ARGB8888, picture->row(0), file.w * 4);
+    return picture;
+}
+
+/// The picture keeps the decoder's memory: a copy of every atlas would slow the launch.
+Ref<Pixels> convertInPlace(const std::shared_ptr<SDL_Surface>& file) {
+    auto picture = std::make_shared<Pixels>(
+        file->w, file->h, Pixels::Memory(file, static_cast<std::uint32_t*>(file->pixels)));
+    for (std::uint32_t& pixel : picture->data) {
+        const Argb color = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+        pixel = color == 0 || color >= 0xFF000000 ? color : premultiply(color);
+    }
+    return picture;
+}
+
 /// Makes no `Object`, so it may run on any thread.
 Ref<Pixels> decodePixels(std::string_view bytes) {
     if (bytes.size() > INT_MAX || !(isReasonablePng(bytes) || bytes.starts_with("\xFF\xD8\xFF"))) {
@@ -51,26 +69,13 @@ Ref<Pixels> decodePixels(std::string_view bytes) {
     if (!file || std::max(file->w, file->h) > BitmapData::MAX_SIDE) {
         return nullptr;
     }
-    const bool isConvertedInPlace = file->format->format == SDL_PIXELFORMAT_ABGR8888;
-    if (!isConvertedInPlace) {
-        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!file) {
-            return nullptr;
-        }
+    if (file->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(file.get())) {
+        return copyOfOpaque(*file);
     }
-    // The picture keeps the decoder's memory: a copy of every atlas would slow the launch.
-    const std::shared_ptr<SDL_Surface> owner = std::move(file);
-    auto picture = std::make_shared<Pixels>(
-        owner->w, owner->h, Pixels::Memory(owner, static_cast<std::uint32_t*>(owner->pixels)));
-    for (std::uint32_t& pixel : picture->data) {
-        if (isConvertedInPlace) {
-            pixel = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-        }
-        if (pixel != 0 && pixel < 0xFF000000) {
-            pixel = premultiply(pixel);
-        }
+    if (file->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     }
-    return picture;
+    return file ? convertInPlace(std::move(file)) : nullptr;
 }
 
 Ref<BitmapData> pictureOf(const Ref<Pixels>& pixels) {

@@ -2,6 +2,8 @@
 
 #include "platform/value/Convert.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,23 @@ namespace tavrenn {
 namespace {
 
 constexpr double MAX_BLUR = 64;
+
+/// A large block, such as a window's snapshot, comes straight from the system and goes back to it:
+/// on the heap it would leave a hole of its size.
+Pixels::Memory allocate(std::size_t count) {
+    constexpr std::size_t HUGE_PAGE = 2 << 20;
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    if (bytes < HUGE_PAGE) {
+        return Pixels::Memory(new std::uint32_t[count]);
+    }
+    const std::size_t length = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    madvise(block, length, MADV_HUGEPAGE);
+    return {static_cast<std::uint32_t*>(block), [length](void* start) { munmap(start, length); }};
+}
 
 /// One channel of a picture.
 struct Plane {
@@ -121,7 +140,7 @@ void applyColorMatrix(Pixels& pixels, const Filter::ColorMatrix& matrix) {
 } // namespace
 
 Pixels::Pixels(int columns, int rows, std::uint32_t fill)
-    : Pixels(columns, rows, Memory(new std::uint32_t[static_cast<std::size_t>(columns) * rows])) {
+    : Pixels(columns, rows, allocate(static_cast<std::size_t>(columns) * rows)) {
     std::ranges::fill(data, fill);
 }
 

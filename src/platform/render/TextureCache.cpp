@@ -11,7 +11,7 @@ namespace tavrenn {
 namespace {
 
 constexpr int PAGE_WIDTH = 2048;
-constexpr int PAGE_HEIGHT = 2560;
+constexpr int PAGE_HEIGHT = 2304;
 /// A piece larger than this gets a texture of its own.
 constexpr int MAX_SHARED_WIDTH = 768;
 constexpr int MAX_SHARED_HEIGHT = 320;
@@ -21,7 +21,7 @@ constexpr int BORDER = 1;
 /// A screen that needs more of the page than this would only fill a fresh one again.
 constexpr std::size_t MAX_PIXELS_WORTH_REPACKING = PAGE_WIDTH * PAGE_HEIGHT / 2;
 /// A texture of its own is kept for this many frames after a piece was last drawn.
-constexpr std::uint64_t IDLE_FRAMES = 120;
+constexpr std::uint64_t IDLE_FRAMES = 30;
 /// Frames between two searches for textures to let go.
 constexpr std::uint64_t SWEEP_INTERVAL = 10;
 
@@ -72,20 +72,23 @@ void TextureCache::clear() {
 }
 
 void TextureCache::beginFrame() {
-    const bool repacks = _isPageFull && _pixelsInUse <= MAX_PIXELS_WORTH_REPACKING;
-    if (repacks) {
+    if (_isPageFull && _pixelsInUse <= MAX_PIXELS_WORTH_REPACKING) {
         _packer.clear();
         _isPageFull = false;
+        std::erase_if(_entries, [](const auto& item) { return item.first.isSmall(); });
     }
-    if (repacks || _frame % SWEEP_INTERVAL == 0) {
-        std::erase_if(_entries, [&](const auto& item) {
-            const auto& [piece, entry] = item;
-            return entry.sheet.expired() || (repacks && piece.isSmall()) ||
-                   (entry.own && _frame - entry.lastFrame > IDLE_FRAMES);
-        });
+    if (_frame % SWEEP_INTERVAL == 0) {
+        sweep();
     }
     _pixelsInUse = 0;
     ++_frame;
+}
+
+void TextureCache::sweep() {
+    std::erase_if(_entries, [this](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.sheet.expired() || (entry.own && _frame - entry.lastFrame > IDLE_FRAMES);
+    });
 }
 
 const TextureCache::Slot& TextureCache::slotOf(Pixels& sheet, const Rect& source) {
@@ -132,6 +135,9 @@ void TextureCache::findRoom(const Piece& piece, Entry& entry) {
             return;
         }
         _isPageFull = true;
+    } else {
+        // So that the new texture can have the memory of an old one.
+        sweep();
     }
     entry.own = makeTexture(piece.width, piece.height);
     entry.slot = {.texture = entry.own.get(), .area = {0, 0, 1, 1}};

@@ -75,6 +75,8 @@ private:
         Point corner;
     };
 
+    /// Lets go of the pieces whose sheet has gone, and of idle textures.
+    void sweep();
     Texture makeTexture(int width, int height) const;
     void findRoom(const Piece& piece, Entry& entry);
     void upload(const Piece& piece, Entry& entry) const;

@@ -15,7 +15,6 @@ constexpr char BUILDINGS[] = "buildings";
 constexpr char ANIMATIONS[] = "building_animations";
 constexpr char EFFECTS[] = "effects";
 constexpr char ARMS[] = "arms";
-constexpr char SHOP_BACKGROUND[] = "ui/shop_bg.png";
 
 struct Registry {
     TextureAtlas::ByName<Ref<BitmapData>> gui;
@@ -53,7 +52,6 @@ void prefetch() {
     for (const char* atlas : {GUI, ANIMATIONS, BUILDINGS, EFFECTS, ARMS, SHADOWS}) {
         TextureAtlas::prefetch(atlas);
     }
-    prefetchPicture(SHOP_BACKGROUND);
 }
 
 void init() {
@@ -96,7 +94,7 @@ Frames getArmsVector(std::string_view name) {
 Ref<BitmapData> shopBgBitmap() {
     Ref<BitmapData>& picture = registry().shopBackground;
     if (!picture) {
-        picture = builtInPicture(SHOP_BACKGROUND);
+        picture = builtInPicture("ui/shop_bg.png");
     }
     return picture;
 }
