@@ -156,6 +156,7 @@ TEST_F(Proxy, EveryKindOfTroubleEndsInOneFaultAndTheNextRequestGoesThrough) {
         {"status 500", {.status = 500}, false, 2, Cause::Transport, 0, 2},
         {"silent", {.fate = Fate::Silent}, true, 1, Cause::Timeout, 30, 0},
         {"unreachable", {.fate = Fate::NeverOpens}, true, 2, Cause::Timeout, 30, 0},
+        {"silent during start-up", {.fate = Fate::Silent}, false, 1, Cause::Timeout, 90, 0},
         {"garbage", garbage, true, 2, Cause::Timeout, 30, 0},
         {"garbage during start-up", garbage, false, 2, Cause::Unreadable, 0, 0},
         {"an answer to another call", stray, false, 2, Cause::Unreadable, 0, 0},
@@ -166,7 +167,7 @@ TEST_F(Proxy, EveryKindOfTroubleEndsInOneFaultAndTheNextRequestGoesThrough) {
                                       trouble.timeouts);
         const auto failing = send("A");
         const auto next = send("B");
-        run(MINUTE);
+        run(2 * MINUTE);
         EXPECT_EQ(attempts(), std::string(trouble.attempts, 'A') + "B");
         EXPECT_THAT(failing->faults, testing::ElementsAre(trouble.cause));
         EXPECT_NEAR(failing->failedAt, trouble.seconds * SECOND, 100);

@@ -11,6 +11,10 @@
 namespace tavrenn {
 namespace {
 
+/// How much longer an attempt may take while time-outs are off. A start-up may be slow, but a
+/// server that never answers must not leave the player on the cover for ever.
+constexpr double GRACE_MILLIS = 30'000;
+
 /// What all proxies have in common.
 struct SharedState {
     int numRequestsStarted = 0;
@@ -107,8 +111,15 @@ void QueuedGameServerProxy::startRequestTimeoutTimer() {
 
 void QueuedGameServerProxy::onTimer() {
     _timeout = 0;
+    const auto timeOut = [this, attempt = Weak<AMFConnection>(_activeConnection)] {
+        if (_activeConnection && attempt.lock() == _activeConnection) {
+            onRequestTimeout({Failure::Cause::Timeout, "the server did not answer in time"});
+        }
+    };
     if (isTimeoutEnabled()) {
-        onRequestTimeout({Failure::Cause::Timeout, "the server did not answer in time"});
+        timeOut();
+    } else {
+        Loop::instance().schedule(GRACE_MILLIS, weakCall(this, timeOut));
     }
 }
 

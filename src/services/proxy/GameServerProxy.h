@@ -43,7 +43,7 @@ class QueuedGameServerProxy : public GameServerProxy {
 public:
     using GameServerProxy::GameServerProxy;
 
-    /// The switch of all proxies: while it is off, a time-out that falls due has no effect.
+    /// The switch of all proxies: while it is off, a time-out that falls due is put off.
     static bool isTimeoutEnabled();
     static void setTimeoutEnabled(bool enabled);
 
