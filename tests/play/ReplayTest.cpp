@@ -138,7 +138,6 @@ TEST_F(Replay, RevengeNeedsAnArmy) {
     launch();
     answerNewestAttack("revenge");
     EXPECT_THAT(shownTexts(), Contains(text("please_produce_some_pets")));
-    savePicture("revenge_without_army");
     EXPECT_EQ(gameState(), GameState::HOME);
 }
 

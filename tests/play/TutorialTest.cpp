@@ -4,6 +4,8 @@
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "game/view/loaders/AreaLoadingScreen.h"
+#include "game/view/popup/Popup.h"
+#include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/IsoArrowTooltip.h"
 #include "platform/value/Xml.h"
 #include "play/Play.h"
@@ -156,13 +158,13 @@ TEST_F(Tutorial, PointsFromEachSide) {
     EXPECT_TRUE(onMap.expired());
 }
 
-TEST_F(Tutorial, ASecondTapOnTheRewardWindowSkipsNoStep) {
+TEST_F(Tutorial, ClosingTheRewardWindowTwiceSkipsNoStep) {
     tutorial().setInHelpingForNewUser(true);
     tutorial().showStepHelp(90103);
     settle();
-    for (int taps = 0; taps < 2; ++taps) {
-        tap(*find("rechargeBtn"));
-    }
+    const Ref<Popup> window = refOf(PopupManager::instance().currentPopup());
+    window->onClickClose();
+    window->onClickClose();
     settle();
     EXPECT_EQ(stepId(), 90104);
 }

@@ -14,7 +14,7 @@ void UnlockSoliderPopup::init() {
 }
 
 void UnlockSoliderPopup::onClickClose() {
-    // A second tap, while the window slides out, would skip a step.
+    // Closed again while it slides out, it would skip a step.
     if (PopupManager::instance().isClosing(*this)) {
         return;
     }

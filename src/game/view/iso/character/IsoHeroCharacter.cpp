@@ -55,6 +55,11 @@ void IsoHeroCharacter::adoptKind() {
 }
 
 void IsoHeroCharacter::reFresh(const PlayerPetGroup& group) {
+    // The orders of its last outing would come before its new ones.
+    stopWatching();
+    leaveStuckList();
+    _currentCommand.reset();
+    _attackCommands.clear();
     if (group.itemid() != _playerPet->itemid()) {
         _playerPet->setItemid(group.itemid());
         useSpriteSheet(group.base_cache_key());

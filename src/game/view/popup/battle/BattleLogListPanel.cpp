@@ -12,7 +12,6 @@
 #include "game/view/popup/battle/BattleLogPopup.h"
 #include "game/view/popup/battle/Departure.h"
 #include "game/view/popup/battle/TroopCard.h"
-#include "game/view/tooltip/BaseScrollingTextSprite.h"
 #include "platform/display/Bitmap.h"
 #include "services/config/AppConfig.h"
 #include "services/utils/DateUtil.h"
@@ -41,10 +40,6 @@ constexpr double NAME_WIDTH = 480;
 constexpr Rgb HELD_COLOR = 0xB4F582;
 constexpr double RULE_THICKNESS = 2;
 constexpr double RULE_ALPHA = 0.35;
-
-constexpr double MESSAGE_SIZE = 40;
-constexpr double MESSAGE_SECONDS = 2;
-constexpr double MESSAGE_RISE = 50;
 
 std::string text(std::string_view key) {
     return AppConfig::text().getValue(key);
@@ -143,15 +138,6 @@ void BattleLogListPanel::replay() {
     GameController::getInstance().rePlayFightingHistory();
 }
 
-void BattleLogListPanel::askForAnArmy() const {
-    // On the window, since the list would cut it off as it rises.
-    BattleLogPopup& window = BattleLogPopup::instance();
-    const auto message = window.addNew<BaseScrollingTextSprite>();
-    message->setPosition(getBounds(&window).centre());
-    message->addLine(text("please_produce_some_pets"), MESSAGE_SIZE, CCColors::WHITE);
-    message->showAndDestroy(MESSAGE_SECONDS, 0, -message->height() - MESSAGE_RISE);
-}
-
 void BattleLogListPanel::revenge() {
     BattleLogPopup& window = BattleLogPopup::instance();
     if (window.isLeaving()) {
@@ -159,7 +145,7 @@ void BattleLogListPanel::revenge() {
     }
     putAwayHomeTools();
     if (!GameObjectManager::getInstance().activePlayer()->hasTroops()) {
-        askForAnArmy();
+        window.refuse(text("please_produce_some_pets"), CCColors::WHITE);
         return;
     }
     window.onClickClose();

@@ -24,7 +24,6 @@ private:
 
     void replay();
     void revenge();
-    void askForAnArmy() const;
 };
 
 } // namespace tavrenn
