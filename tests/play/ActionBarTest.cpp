@@ -1,3 +1,4 @@
+#include "game/control/BuildingActions.h"
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
 #include "game/model/GameObjectManager.h"
@@ -168,13 +169,14 @@ TEST_F(ActionBar, ASpeedUpThatGotCheaperUnderItsDialogCostsWhatTheServerTakes) {
 }
 
 TEST_F(ActionBar, ButtonsOfAJobThatHasEndedDoNothing) {
-    using Case = std::pair<std::string, std::string>;
-    for (const auto& [key, button] : {Case{"Mortar", "cancelJob"}, Case{"Barrack", "speedUp"}}) {
+    for (const auto& [key, action] : {std::pair{"Mortar", &BuildingActions::cancelJob},
+                                      std::pair{"Barrack", &BuildingActions::speedUp}}) {
         upgrade(key);
-        const PlayerBuilding& model = building(key);
-        tapBuilding(model);
+        PlayerBuilding& model = building(key);
         passTime(MINUTE);
-        tapButton(button);
+        // As from a tap in the frame before the bar notices.
+        action(refOf(&model));
+        settle();
         EXPECT_FALSE(isWindowOpen());
         EXPECT_EQ(model.status(), ST_IDLE);
         EXPECT_EQ(model.level(), 2);

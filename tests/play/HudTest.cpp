@@ -51,7 +51,8 @@ TEST_F(Hud, AnAchievementIsClaimedOnceHoweverOftenItIsTapped) {
     EXPECT_THAT(shownTexts(), Contains("Stars earned: 0/30"));
     ASSERT_NE(find("claim"), nullptr);
     tap(*find("claim"));
-    tapButton("claim");
+    tap(*find("claim"));
+    settle();
 
     EXPECT_EQ(server.received("GetAchieveReward").size(), 1u);
     EXPECT_EQ(player().points(), 260);
