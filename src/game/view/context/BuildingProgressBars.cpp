@@ -2,6 +2,7 @@
 
 #include "game/model/PlayerGarbage.h"
 #include "game/util/icons/IconFactory.h"
+#include "game/util/text/DurationText.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/bars/ProgressBars.h"
 #include "game/view/iso/IsoBuilding.h"
@@ -62,7 +63,7 @@ void IsoBuildingProgressBar::setTimeLabel(std::string_view text) {
     if (!_span) {
         return;
     }
-    _label->setText(text);
+    showDuration(*_label, text);
     _label->setPosition((_slideBar->targetWidth() - _label->width()) / 2,
                         LABEL_OVERLAP - _label->height());
 }

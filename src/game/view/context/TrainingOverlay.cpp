@@ -2,6 +2,7 @@
 
 #include "game/model/catalogue/Pet.h"
 #include "game/util/icons/IconFactory.h"
+#include "game/util/text/DurationText.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/bars/ProgressBars.h"
 #include "services/config/AppConfig.h"
@@ -55,7 +56,7 @@ void TrainingOverlay::updateBar(double millisLeft, double progress) {
         return;
     }
     _bar->setProgress(progress);
-    _timeLeft->setText(TimeFormatter::convertMillisToHHMMSS(millisLeft));
+    showDuration(*_timeLeft, TimeFormatter::convertMillisToHHMMSS(millisLeft));
     _timeLeft->setX(_bar->x() + (_bar->targetWidth() - _timeLeft->width()) / 2);
 }
 

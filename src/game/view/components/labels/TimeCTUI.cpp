@@ -1,6 +1,7 @@
 #include "game/view/components/labels/TimeCTUI.h"
 
 #include "game/util/CCColors.h"
+#include "game/util/text/DurationText.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/tooltip/BitmapNumbers.h"
 #include "platform/display/Stage.h"
@@ -50,7 +51,7 @@ void TimeCTUI::dispose() {
 void TimeCTUI::update() {
     const double left = advance();
     const std::string text = TimeFormatter::convertMillisToHHMMSS(left);
-    _label->setText(trim(text));
+    showDuration(*_label, trim(text));
 
     const int seconds = floorToInt(left / TimePeriod::MS_IN_SECOND);
     if (_mode == Mode::Plain && seconds <= WARNING_SECONDS) {

@@ -25,7 +25,7 @@ constexpr double COUNT_TOP = 5;
 
 /// Between the strip and the screen's edges, and between the strip and its list.
 constexpr double MARGIN = 5;
-constexpr double SLOT_GAP = 9;
+constexpr double SLOT_GAP = 8;
 
 } // namespace
 

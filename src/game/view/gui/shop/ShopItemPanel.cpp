@@ -4,6 +4,7 @@
 #include "game/model/catalogue/ShopItem.h"
 #include "game/util/CCColors.h"
 #include "game/util/icons/IconFactory.h"
+#include "game/util/text/DurationText.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/Boxes.h"
 #include "game/view/components/Layout.h"
@@ -124,9 +125,9 @@ void ShopItemPanel::drawItem() {
 void ShopItemPanel::drawFacts() {
     const IconFactory& icons = IconFactory::instance();
     if (const auto* record = building(); record && record->buildtime > 0) {
-        const std::string time = DateUtil::convertMillisToHHMMSS(record->buildtime * 1000.0);
-        const auto line =
-            row({icons.getClockIcon(0.6), titleText(time, TEXT_SIZE, CCColors::WHITE)}, 2);
+        const auto time = titleText("", TEXT_SIZE, CCColors::WHITE);
+        showDuration(*time, DateUtil::convertMillisToHHMMSS(record->buildtime * 1000.0));
+        const auto line = row({icons.getClockIcon(0.6), time}, 2);
         alignIn(*_front->add(line), WINDOW, Anchor::BottomLeft);
     }
     if (_offer.maximum != 0) {
