@@ -21,11 +21,12 @@ void beginShading(Graphics& pen, double height, Rgb color, const std::array<doub
         {{0, color, alphas[0]}, {0.5, color, alphas[1]}, {1, color, alphas[2]}});
 }
 
-/// Begins a fill with a GUI picture, and returns whether there is one of that name.
-bool beginTexture(Graphics& pen, const std::string& name) {
+/// Begins a fill with a GUI picture, stretched if the bar is longer. False when there is none.
+bool beginTexture(Graphics& pen, const std::string& name, double barWidth) {
     const auto texture = name.empty() ? nullptr : ViewFactory::getGUIBmpData(name);
     if (texture) {
-        pen.beginBitmapFill(texture, {}, false);
+        const double stretch = std::max(barWidth / texture->width(), 1.0);
+        pen.beginBitmapFill(texture, Matrix::scaling(stretch, 1), false);
     }
     return texture != nullptr;
 }
@@ -130,12 +131,12 @@ void StaticProgressBar::init() {
     pen.beginFill(_options.backgroundColor, _options.backgroundAlpha / 2);
     drawPart(_options.width);
 
-    if (!beginTexture(pen, _options.increaseTexture)) {
+    if (!beginTexture(pen, _options.increaseTexture, _options.width)) {
         pen.beginFill(_options.increaseColor, _options.increaseAlpha / 2);
     }
     drawPart(widthOf(_options.value + _options.increase));
 
-    if (!beginTexture(pen, _options.barTexture)) {
+    if (!beginTexture(pen, _options.barTexture, _options.width)) {
         beginShading(pen, _options.height, _options.barColor, {1, 0.8, 1});
     }
     drawPart(widthOf(_options.value));
