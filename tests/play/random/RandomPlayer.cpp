@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* USERS[] = {"ann", "bob"};
 constexpr const char* LANGUAGES[] = {"en", "en", "zh_CN", "zh_TW"};
-constexpr double LATENCIES[] = {0, 30, 150, 600};
+constexpr double LATENCIES[] = {0, 30, 150, 600, 2000};
 constexpr const char* SHOP_CATEGORIES[] = {"Resources", "Resources", "Army",     "Defence",
                                            "Defence",   "Treasure",  "Treasure", "Shield"};
 constexpr std::string_view DEVELOPER_KEYS = "ABDEFMQS";
@@ -141,8 +141,8 @@ void RandomPlayer::openAccount(const std::string& uid) {
 bool RandomPlayer::choose(std::string_view button) {
     if (chance(WHIM)) {
         chance(0.5) ? fidget() : tapControl();
-    } else if (chance(WHIM / 2)) {
-        chance(0.5) ? linger() : doze();
+    } else if (chance(WHIM)) {
+        chance(0.3) ? linger() : doze();
     }
     return tapNamed(button);
 }
