@@ -105,6 +105,28 @@ TEST_F(Play, AReloadEndsTheMoveAndTheSelection) {
     EXPECT_FALSE(find("upgrade"));
 }
 
+TEST_F(Play, ThePressThatEndsALongRestOnlyReloads) {
+    server.latency = 5 * SECOND;
+    skip(HOUR);
+    run(SECOND);
+    const Point mine = lookFor(viewOf(building("GoldMine")));
+    tap(mine);
+    run(4 * SECOND);
+    tap(mine);
+    waitForMap();
+    EXPECT_EQ(server.received("LoadGame").size(), 2U);
+    EXPECT_THAT(server.received("building/Harvest"), testing::IsEmpty());
+}
+
+TEST_F(Play, AReloadThatArrivesLateBringsThePlayerHome) {
+    server.latency = SECOND;
+    flow().goHome();
+    flow().invadePlayer();
+    waitForMap();
+    EXPECT_TRUE(flow().inHome());
+    EXPECT_EQ(flow().targetPlayer().get(), &player());
+}
+
 TEST_F(Play, TheDeveloperKeysLeaveTheGamePlayable) {
     for (const int key : {'A', 'S', 'D', 'Q', 'Z', 'F'}) {
         pressKey(key);

@@ -63,6 +63,8 @@ void reloadAfterIdling() {
     if (GameShell* shell = GameShell::instance()) {
         shell->showLoadingScreen();
     }
+    // The cover goes by its own clock, and may be gone before the reply has come.
+    Game::showMask();
     GameController::getInstance().goHome(false);
 }
 
@@ -242,8 +244,10 @@ void CameraController::onWheel(MouseEvent& event) {
     }
 }
 
-void CameraController::onAnyPress() {
+void CameraController::onAnyPress(MouseEvent& event) {
     if (const double now = deviceTime(); now - std::exchange(_lastActivity, now) > IDLE_LIMIT) {
+        // Whatever this press did to the old base, the reload would take back.
+        event.stopImmediatePropagation();
         reloadAfterIdling();
     }
 }

@@ -75,7 +75,7 @@ private:
     void onTouchEnd(TouchEvent& event);
     void onZoomGesture(GestureEvent& event);
     void onWheel(MouseEvent& event);
-    void onAnyPress();
+    void onAnyPress(MouseEvent& event);
 
     double withinPinchRange(double zoom) const;
     void setBaseZoom(double zoom);

@@ -149,10 +149,14 @@ void GameController::goHome(bool showsLoading) {
 
 void GameController::loadOwnPlayer() {
     PopupManager::instance().clearQuenes();
+    // A job that ended now would be in the reply still, and be reported a second time.
+    PlayerBuildingManager::instance().stop();
     // Should this fail, the session may have lapsed: by a login on another device, for one.
     _isSessionGood = false;
     const auto onLoaded = [this](const Ref<Player>& player) {
         _isSessionGood = true;
+        // A late reply may find the player elsewhere, with an army that has just been replaced.
+        setState(GameState::HOME);
         loadPlayerMap(player);
     };
     make<LoadGameCommand>(weakCall(this, onLoaded))->execute();
@@ -203,6 +207,10 @@ void GameController::visitNeighbor() {
 }
 
 void GameController::loadForeignPlayer(const Value& record) {
+    if (inHome()) {
+        // A reload has overtaken the journey.
+        return;
+    }
     _fplayer = make<Player>();
     _fplayer->applyRecord(record);
     FightController::sendserverLog(BattleType::PVP, "BattleReady");

@@ -42,15 +42,15 @@ UpdateUserTutorialCommand::UpdateUserTutorialCommand(int stepid)
 
 GetAchieveRewardCommand::GetAchieveRewardCommand(const std::string& achievementId, int level,
                                                  Callback completion)
-    : AbstractSynchronousAmfCommand("GetAchieveReward",
-                                    Value::object({{"itemid", achievementId}, {"level", level}})),
+    : AbstractGemTotalCommand("GetAchieveReward",
+                              Value::object({{"itemid", achievementId}, {"level", level}})),
       _achievementId(achievementId),
       _completion(std::move(completion)) {}
 
 void GetAchieveRewardCommand::onSuccess(const Value& data) {
     complete(_completion);
     if (data.isObject()) {
-        GameObjectManager::getInstance().refreshActivePlayer(data);
+        GameObjectManager::getInstance().refreshActivePlayer(upToDate(data));
         AchievementManager::getInstance().updateAchieveLevel(_achievementId,
                                                              data["achievelevel"].toInt(), true);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/business/AbstractAmfCommand.h"
+#include "game/business/user/GemCommands.h"
 
 /// The commands of quests, the tutorial, achievements and timed events.
 namespace tavrenn {
@@ -38,7 +38,7 @@ public:
 };
 
 /// Claims one level of an achievement. The completion runs before the reward is applied.
-class GetAchieveRewardCommand : public AbstractSynchronousAmfCommand {
+class GetAchieveRewardCommand : public AbstractGemTotalCommand {
 public:
     GetAchieveRewardCommand(const std::string& achievementId, int level, Callback completion = {});
 

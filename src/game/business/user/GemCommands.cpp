@@ -1,6 +1,7 @@
 #include "game/business/user/GemCommands.h"
 
 #include "game/model/GameObjectManager.h"
+#include "game/model/Player.h"
 
 namespace tavrenn {
 
@@ -21,16 +22,31 @@ void BuySouceByPointsCommand::onSuccess(const Value& data) {
     GameObjectManager::getInstance().changeResources(changes);
 }
 
+void AbstractGemTotalCommand::onRequestSendStarted() {
+    if (const Ref<Player> player = activePlayer(); player && !_gemsWhenSent) {
+        _gemsWhenSent = player->points();
+    }
+    AbstractSynchronousAmfCommand::onRequestSendStarted();
+}
+
+Value AbstractGemTotalCommand::upToDate(Value data) const {
+    if (const Ref<Player> player = activePlayer(); player && _gemsWhenSent && data.has("points")) {
+        const double spent = static_cast<double>(*_gemsWhenSent) - player->points();
+        data.set("points", std::max(data["points"].toInt() - spent, 0.0));
+    }
+    return data;
+}
+
 BuyShieldByPointsCommand::BuyShieldByPointsCommand(const std::string& shopitemid,
                                                    Callback completion)
-    : AbstractSynchronousAmfCommand("BuyShieldByPoints",
-                                    Value::object({{"shopitemid", shopitemid}})),
+    : AbstractGemTotalCommand("BuyShieldByPoints", Value::object({{"shopitemid", shopitemid}})),
       _completion(std::move(completion)) {}
 
 void BuyShieldByPointsCommand::onSuccess(const Value& data) {
     if (data.has("points")) {
+        const Value totals = upToDate(data);
         for (const char* name : {"points", "isprotected", "reserve1"}) {
-            GameObjectManager::getInstance().updatePlayer(name, data[name]);
+            GameObjectManager::getInstance().updatePlayer(name, totals[name]);
         }
     }
     complete(_completion);

@@ -2,6 +2,8 @@
 
 #include "game/business/AbstractAmfCommand.h"
 
+#include <optional>
+
 /// Commands whose whole effect the server decides: the sender takes and gives nothing.
 namespace tavrenn {
 
@@ -16,7 +18,22 @@ private:
     Callback _completion;
 };
 
-class BuyShieldByPointsCommand : public AbstractSynchronousAmfCommand {
+/// A command whose reply states the player's gems, and not their change.
+class AbstractGemTotalCommand : public AbstractSynchronousAmfCommand {
+public:
+    void onRequestSendStarted() override;
+
+protected:
+    using AbstractSynchronousAmfCommand::AbstractSynchronousAmfCommand;
+
+    /// The reply's data, less the gems that the player has spent since the request left.
+    Value upToDate(Value data) const;
+
+private:
+    std::optional<int> _gemsWhenSent;
+};
+
+class BuyShieldByPointsCommand : public AbstractGemTotalCommand {
 public:
     explicit BuyShieldByPointsCommand(const std::string& shopitemid, Callback completion = {});
 
