@@ -23,7 +23,7 @@ void prefetchContent() {
 
 StandIns startClient(const ClientOptions& options) {
     Device::instance().setApplication("com.norv.tavrenn", TAVRENN_VERSION);
-    const StandIns standIns = installStandIns(options.identity);
+    StandIns standIns = installStandIns(options.identity);
     Stage::instance().addNew<KVDForAdShell>(options.gatewayUrl, options.secrets);
     return standIns;
 }

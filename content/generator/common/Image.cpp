@@ -82,6 +82,7 @@ Color Image::color(int x, int y) const {
 void Image::setColor(int x, int y, Color color) {
     const float alpha = std::clamp(color.a, 0.0F, 1.0F);
     const auto byte = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
         return static_cast<std::uint32_t>(std::clamp(value, 0.0F, 1.0F) * alpha * 255 + 0.5F);
     };
     pixel(x, y) = byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);

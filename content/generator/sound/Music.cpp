@@ -148,15 +148,15 @@ Track composeHomeMusic() {
         "B4:1 C5:1 D5:2 G5:2 B5:2 | A5:3 G5:1 E5:2 G5:2 | F#5:2 E5:1 D5:1 E5:2 F#5:2 | G5:6 -:2 |",
         "G2 D2 E2m C2 G2 C2 D2 G2"};
     constexpr Theme MEADOW{
-        "E5:1 G5:1 C6:3 B5:1 G5:2 | A5:3 F#5:1 D5:4 | D5:1 F#5:1 B5:3 A5:1 F#5:2 | G5:3 E5:1 B4:4 "
-        "| "
-        "C5:2 E5:2 A5:2 G5:1 E5:1 | F#5:3 G5:1 A5:4 | G5:2 E5:2 C5:2 E5:2 | D5:6 -:2 |",
+        "E5:1 G5:1 C6:3 B5:1 G5:2 | A5:3 F#5:1 D5:4 | D5:1 F#5:1 B5:3 A5:1 F#5:2 | "
+        "G5:3 E5:1 B4:4 | C5:2 E5:2 A5:2 G5:1 E5:1 | F#5:3 G5:1 A5:4 | G5:2 E5:2 C5:2 E5:2 | "
+        "D5:6 -:2 |",
         "C2 D2 B1m E2m A1m D2 C2 D2"};
     constexpr Theme MARKET{
-        "G4:1 B4:1 E5:2 -:1 E5:1 D5:1 B4:1 | C5:2 E5:1 G5:1 -:4 | D5:1 B4:1 G4:2 -:1 B4:1 D5:1 "
-        "G5:1 | "
-        "F#5:2 A5:1 D5:1 -:4 | G5:1 F#5:1 E5:2 -:1 B4:1 E5:1 G5:1 | E5:2 G5:1 C5:1 -:4 | "
-        "A4:1 C5:1 E5:2 A5:2 G5:2 | F#5:2 D5:2 A4:2 -:2 |",
+        "G4:1 B4:1 E5:2 -:1 E5:1 D5:1 B4:1 | C5:2 E5:1 G5:1 -:4 | "
+        "D5:1 B4:1 G4:2 -:1 B4:1 D5:1 G5:1 | F#5:2 A5:1 D5:1 -:4 | "
+        "G5:1 F#5:1 E5:2 -:1 B4:1 E5:1 G5:1 | E5:2 G5:1 C5:1 -:4 | A4:1 C5:1 E5:2 A5:2 G5:2 | "
+        "F#5:2 D5:2 A4:2 -:2 |",
         "E2m C2 G2 D2 E2m C2 A1m D2"};
     constexpr std::array FORM = {MORNING, MEADOW, MORNING, MARKET};
 
@@ -190,11 +190,11 @@ Track composeBattleMusic() {
         "D5:4 F5:3 D5:1 | E5:4 C5:2 G4:2 | A4:2 D5:2 E5:2 F5:2 | D5:6 -:2 | "
         "G5:3 F5:1 D5:2 Bb4:2 | F5:3 D5:1 Bb4:2 D5:2 | E5:3 D5:1 C#5:2 E5:2 | A4:6 -:2 |",
         "Bb1 C2 D2m D2m G2m Bb1 A1 A1"};
-    constexpr Theme AMBUSH{"D5:1 -:1 D5:1 F5:1 E5:1 D5:1 A4:2 | -:4 A4:1 D5:1 F5:2 | Eb5:1 -:1 "
-                           "Eb5:1 G5:1 F5:1 Eb5:1 Bb4:2 | "
-                           "A4:4 -:4 | G4:1 Bb4:1 D5:2 G5:2 D5:2 | F4:1 A4:1 D5:2 F5:2 D5:2 | "
-                           "F5:2 D5:2 Bb4:2 D5:2 | E5:2 C#5:2 A4:2 E4:2 |",
-                           "D2m D2m Eb2 D2m G2m D2m Bb1 A1"};
+    constexpr Theme AMBUSH{
+        "D5:1 -:1 D5:1 F5:1 E5:1 D5:1 A4:2 | -:4 A4:1 D5:1 F5:2 | "
+        "Eb5:1 -:1 Eb5:1 G5:1 F5:1 Eb5:1 Bb4:2 | A4:4 -:4 | G4:1 Bb4:1 D5:2 G5:2 D5:2 | "
+        "F4:1 A4:1 D5:2 F5:2 D5:2 | F5:2 D5:2 Bb4:2 D5:2 | E5:2 C#5:2 A4:2 E4:2 |",
+        "D2m D2m Eb2 D2m G2m D2m Bb1 A1"};
     constexpr std::array FORM = {MUSTER, CHARGE, AMBUSH, MUSTER};
 
     Score score(136, FORM.size());

@@ -34,7 +34,7 @@ constexpr Rgb PANEL_COLOR = 0x2B1D2E;
 constexpr Rgb BUTTON_COLOR = 0xC8742A;
 
 Ref<TextField> plainText(std::string text, std::string_view language) {
-    const auto field = make<TextField>(
+    auto field = make<TextField>(
         std::move(text),
         TextFormat{.font = GameFonts::forLanguage(language).fontList.front().description,
                    .size = 24,

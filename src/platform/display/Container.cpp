@@ -33,7 +33,8 @@ void Container::addChildAt(const Ref<DisplayObject>& child, int index) {
     }
 
     // The argument may refer into the very list that the child is about to leave.
-    const Ref<DisplayObject> added = child; // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy keeps the child alive.
+    const Ref<DisplayObject> added = child;
     added->removeFromParent();
     if (added->_parent) {
         throw std::logic_error("The child's present parent would not let it go");

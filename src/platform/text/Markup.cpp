@@ -86,9 +86,9 @@ std::string validUtf8(std::string_view text) {
     if (text.empty()) {
         return {};
     }
-    gchar* mended = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-    std::string result(mended);
-    g_free(mended);
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string result(valid);
+    g_free(valid);
     return result;
 }
 

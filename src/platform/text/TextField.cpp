@@ -25,8 +25,7 @@ double leftShare(TextField::AutoSize autoSize) {
 
 TextField::TextField() : _raster(std::make_unique<Raster>()) {}
 
-TextField::TextField(std::string text, TextFormat format)
-    : TextField() { // NOLINT(performance-unnecessary-value-param)
+TextField::TextField(std::string text, TextFormat format) : TextField() {
     _text = validUtf8(text);
     _format = std::move(format);
     _autoSize = AutoSize::Left;

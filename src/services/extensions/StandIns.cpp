@@ -125,8 +125,8 @@ Value AnalyticsStandIn::call(std::string_view name, const Value::List& arguments
 }
 
 StandIns installStandIns(DeviceIdentity identity) {
-    const StandIns standIns{make<DeviceStandIn>(std::move(identity)), make<PaymentStandIn>(),
-                            make<AnalyticsStandIn>()};
+    StandIns standIns{make<DeviceStandIn>(std::move(identity)), make<PaymentStandIn>(),
+                      make<AnalyticsStandIn>()};
     Device& device = Device::instance();
     device.installExtension(AndroidExt::EXTENSION_ID, standIns.device);
     device.installExtension(NorvPayNativeExtension::EXTENSION_ID, standIns.payment);

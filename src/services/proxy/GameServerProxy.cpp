@@ -42,7 +42,7 @@ void GameServerProxy::sendRequest(Ref<AbstractRequest> request) {
 Ref<AMFConnection> GameServerProxy::performSendRequest(const Ref<AbstractRequest>& request) {
     request->id = ++single<SharedState>().numRequestsStarted;
     // The time of the attempt before tells the server that this one is a repeat.
-    const auto connection = make<AMFConnection>(fmt::format(
+    auto connection = make<AMFConnection>(fmt::format(
         "{}?r={}&timeRequestSent={}", _amfGateway, request->id, toInt64(request->timeRequestSent)));
     listenTo(*connection);
     try {

@@ -19,8 +19,7 @@ Ref<SoundChannel> NorvEmbeddedSound::play(double startMillis, int loops) {
     if (!_sound) {
         GameLog::print("Error trying to play sound with id = ", _id, ": it has no sound");
     }
-    const Ref<SoundChannel> channel =
-        _sound ? _sound->play(startMillis, loops, _targetVolume) : nullptr;
+    Ref<SoundChannel> channel = _sound ? _sound->play(startMillis, loops, _targetVolume) : nullptr;
     _channel = channel;
     if (channel) {
         channel->addEventListener(SoundChannel::SOUND_COMPLETE, this, &NorvEmbeddedSound::complete);

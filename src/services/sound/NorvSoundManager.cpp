@@ -91,7 +91,7 @@ Ref<NorvStreamingSound> NorvSoundManager::playStreamingSound(const std::string& 
         found->second.item->play(0, loops);
         return nullptr;
     }
-    const auto track = make<NorvStreamingSound>(id, std::move(url), autoPlay, loops);
+    auto track = make<NorvStreamingSound>(id, std::move(url), autoPlay, loops);
     track->setTargetVolume(getGroupVolume(group));
     NorvSoundGroup* home = join(track, group).group;
     _loadingIds.insert(id);

@@ -213,7 +213,7 @@ void WatchedPlay::spoilNetwork(double share) {
 }
 
 void WatchedPlay::recover() {
-    note("mend the network");
+    note("restore the network");
     _spoiledShare = 0;
     do {
         findWayHome();

@@ -75,7 +75,7 @@ void DepthBuffer::fill(Vec3 a, Vec3 b, Vec3 c, int triangle) {
                 continue;
             }
             const auto depth = static_cast<float>(a.z * u + b.z * v + c.z * (1 - u - v));
-            Sample& sample = _samples[static_cast<std::size_t>(y * _width + x)];
+            Sample& sample = _samples[static_cast<std::size_t>(y) * _width + x];
             if (depth > sample.depth) {
                 sample = {depth, triangle};
             }

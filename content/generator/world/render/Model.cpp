@@ -77,6 +77,7 @@ Pen Pen::pointing(Vec3 from, Vec3 to) const {
 
 std::vector<Pen> Pen::around(int count, double radius, double firstAngle) const {
     std::vector<Pen> pens;
+    pens.reserve(count);
     for (int index = 0; index < count; ++index) {
         pens.push_back(turned(firstAngle + 360.0 * index / count).at(radius, 0, 0));
     }

@@ -117,6 +117,7 @@ void PreloadController::preLoadEffectData(const std::vector<std::string>& names,
     const std::string urls = AppConfig::env().getValue("animations_assets_url") +
                              Config::PLACEHOLDER + MapConfig::LIBRARY_EXTENSION;
     std::vector<Ref<NorvLoadItem>> items;
+    items.reserve(names.size());
     for (const std::string& name : names) {
         items.push_back(make<NorvLoadLibrary>(fillUrl(urls, name), PRECACHE_PRIORITY));
     }

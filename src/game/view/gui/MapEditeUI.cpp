@@ -91,6 +91,7 @@ std::vector<const AbstractStaticMapObject*> everyBuilding() {
 template <class Views>
 std::vector<MapEditCommand::Placed> placesOf(const Views& views) {
     std::vector<MapEditCommand::Placed> places;
+    places.reserve(views.size());
     for (const auto& view : views) {
         places.push_back({view->model(), view->gridPoint()});
     }

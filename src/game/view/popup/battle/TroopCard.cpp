@@ -12,7 +12,7 @@
 namespace tavrenn {
 
 Ref<Sprite> makeTroopCard(const TroopCount& troops) {
-    const auto card = make<Sprite>();
+    auto card = make<Sprite>();
     const Rect area = frameOf(*card->add(guiPicture("btlfight_light")));
     if (const Pet* pet = GameObjectManager::getInstance().getPetById(troops.itemid)) {
         card->addNew<Image>(
