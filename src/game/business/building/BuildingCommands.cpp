@@ -237,8 +237,22 @@ RemoveGarbageCommand::RemoveGarbageCommand(Ref<PlayerGarbage> garbage, Type type
       _garbage(std::move(garbage)),
       _type(type) {}
 
+void RemoveGarbageCommand::init() {
+    // Set aside until the reply charges it, so that it cannot be spent twice meanwhile.
+    changeByPrice(-1);
+}
+
+void RemoveGarbageCommand::changeByPrice(int sign) const {
+    if (_type == Type::Destroy) {
+        const Garbage& record = _garbage->record();
+        GameObjectManager::getInstance().changeResources(
+            {{record.clean_cost_type, sign * record.clean_cost_num}});
+    }
+}
+
 void RemoveGarbageCommand::onSuccess(const Value& data) {
     applyUpdatetime(*_garbage, data);
+    changeByPrice(+1);
     GameObjectManager::getInstance().applyAccountChange(data["accountChange"]);
     applyHeldResources(data["updatedBuildings"]);
     applyAchieveCount(data);

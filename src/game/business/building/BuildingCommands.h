@@ -128,7 +128,9 @@ public:
     explicit RemoveGarbageCommand(Ref<PlayerGarbage> garbage, Type type = Type::Destroy);
 
 private:
+    void init() override;
     void onSuccess(const Value& data) override;
+    void changeByPrice(int sign) const;
 
     Ref<PlayerGarbage> _garbage;
     Type _type;
