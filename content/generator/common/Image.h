@@ -44,7 +44,7 @@ public:
     bool operator==(const Image&) const = default;
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * _width + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }
 
     int _width = 0;
     int _height = 0;

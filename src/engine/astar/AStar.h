@@ -60,6 +60,7 @@ private:
         int discovery;
         int index;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the comparison that clang generates.
         auto operator<=>(const Candidate&) const = default;
     };
 

@@ -68,7 +68,7 @@ public:
     /// Outside the buffer there is nothing.
     Sample at(int x, int y) const {
         const bool inside = x >= 0 && y >= 0 && x < _width && y < _height;
-        return inside ? _samples[static_cast<std::size_t>(y * _width + x)] : Sample{};
+        return inside ? _samples[static_cast<std::size_t>(y) * _width + x] : Sample{};
     }
 
     const Projection& projection() const { return _projection; }

@@ -51,13 +51,13 @@ protected:
     void layOut() override;
 };
 
-struct TroopCount {
+struct HousedTroops {
     std::string itemid;
     int num = 0;
 };
 
 /// The troops of one kind that the camps house.
-class CampInfoPetsPanel : public TouchListCell<TroopCount> {
+class CampInfoPetsPanel : public TouchListCell<HousedTroops> {
 public:
     static constexpr int WIDTH = 90;
     static constexpr int HEIGHT = 118;

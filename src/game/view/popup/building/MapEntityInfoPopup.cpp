@@ -26,8 +26,8 @@ double share(int amount, int maximum) {
     return maximum > 0 ? static_cast<double>(amount) / maximum : 0;
 }
 
-std::vector<TroopCount> housedTroops(const PlayerBuilding& camp) {
-    std::vector<TroopCount> counts;
+std::vector<HousedTroops> housedTroops(const PlayerBuilding& camp) {
+    std::vector<HousedTroops> counts;
     for (const auto& [itemid, troops] :
          HomeHerosManager::instance().getHerosDicByContainerId(camp.dataid())) {
         counts.push_back({itemid, static_cast<int>(troops.size())});
