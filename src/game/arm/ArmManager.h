@@ -43,7 +43,8 @@ public:
     /// `centre`, latest placed first. Only a building's core counts, not the yard around it.
     static std::vector<Ref<IsoBuilding>> getSplashTargetBuildings(GridPoint centre, int radius = 1);
     /// The troops on that square, latest first.
-    static std::vector<Ref<IsoHeroCharacter>> getSplashTargetHeros(GridPoint centre, int radius = 1);
+    static std::vector<Ref<IsoHeroCharacter>> getSplashTargetHeros(GridPoint centre,
+                                                                   int radius = 1);
 
 private:
     std::map<std::string, std::vector<Ref<Weapon>>, std::less<>> _pools;

@@ -46,7 +46,8 @@ private:
     void layOut() override {
         const Rect card = localBounds();
         alignIn(*add(IconFactory::getShopItemIcon(data(), 130, 130)), card, Anchor::Top, 10);
-        alignIn(*add(titleText(text(data() + "_Name"), 20, CCColors::WHITE)), card, Anchor::Bottom, 14);
+        alignIn(*add(titleText(text(data() + "_Name"), 20, CCColors::WHITE)), card, Anchor::Bottom,
+                14);
     }
 };
 
@@ -62,8 +63,10 @@ private:
         const auto controls = add(column({buttons(), bars(), labels()}, 14));
         alignIn(*controls, area(), Anchor::Top, 80);
 
-        const auto list = addNew<ScrollTouchList>(ScrollTouchList::Options{.width = 1000, .height = 200});
-        list->setData<Card>(std::vector<std::string>{"Senate", "Barrack", "GoldMine", "Mortar", "ArrowTower", "Wall"});
+        const auto list =
+            addNew<ScrollTouchList>(ScrollTouchList::Options{.width = 1000, .height = 200});
+        list->setData<Card>(std::vector<std::string>{"Senate", "Barrack", "GoldMine", "Mortar",
+                                                     "ArrowTower", "Wall"});
         alignIn(*list, area(), Anchor::Bottom, 100);
     }
 
@@ -76,22 +79,30 @@ private:
         price->setLabelColor(CCColors::RED);
         const auto spent = make<GameSkinButton>("StepRightButton", "", nullptr);
         spent->setEnabled(false);
-        return row({textButton(text("not_enough_points"), {}), disabled, price,
-                    make<BasicBitmapButton>(text("gui_shop"), nullptr, guiPicture("guibutton_120_120"),
-                                            CCColors::WHITE, 20, icons.getShopIcon()),
-                    make<GameSkinButton>("StepLeftButton", "", nullptr), spent}, 36);
+        return row(
+            {textButton(text("not_enough_points"), {}), disabled, price,
+             make<BasicBitmapButton>(text("gui_shop"), nullptr, guiPicture("guibutton_120_120"),
+                                     CCColors::WHITE, 20, icons.getShopIcon()),
+             make<GameSkinButton>("StepLeftButton", "", nullptr), spent},
+            36);
     }
 
     static Ref<HBox> bars() {
-        const auto timer = make<StandaloneProgressBar>(CCColors::BONUS_YELLOW, 200, 20, CCColors::BUTTON_BG_GREEN);
+        const auto timer =
+            make<StandaloneProgressBar>(CCColors::BONUS_YELLOW, 200, 20, CCColors::BUTTON_BG_GREEN);
         timer->setProgress(0.6);
         timer->setBarText("1M 30S");
         const auto health = make<StandaloneProgressBar>(CCColors::GREEN, 80, 10);
         health->setProgress(0.8);
-        const auto stat = make<StaticProgressBar>(StaticProgressBar::Options{
-            .width = 400, .height = 20, .value = 30, .increase = 20, .maximum = 100,
-            .icon = IconFactory::instance().getHitpointsIcon(0.5),
-            .caption = text("info_panel_hitpoints") + " : 1500+100", .captionSize = 18});
+        const auto stat = make<StaticProgressBar>(
+            StaticProgressBar::Options{.width = 400,
+                                       .height = 20,
+                                       .value = 30,
+                                       .increase = 20,
+                                       .maximum = 100,
+                                       .icon = IconFactory::instance().getHitpointsIcon(0.5),
+                                       .caption = text("info_panel_hitpoints") + " : 1500+100",
+                                       .captionSize = 18});
         return row({timer, health, stat}, 60, VerticalAlign::None);
     }
 
@@ -100,7 +111,9 @@ private:
         cost->setValue(12345.9);
         const auto countdown = make<TimeCTUI>();
         countdown->start({DateUtil::serverNow(), DateUtil::serverNow() + 179 * SECOND});
-        return row({make<BasicLabel>(text("setting_panel_music")), cost, countdown, make<TapTipLabel>()}, 40);
+        return row(
+            {make<BasicLabel>(text("setting_panel_music")), cost, countdown, make<TapTipLabel>()},
+            40);
     }
 };
 
@@ -138,12 +151,19 @@ TEST_P(Gallery, NothingInADialogIsCutOffOrOverlaps) {
     inspect("refresh");
     linked<IModelDialogs>().showShortfall(Resource::Points);
     inspect("shortfall");
-    ConfirmPopup::show({.title = text("all_work_busy_tip"), .message = text("requireExitGame"),
-                        .icon = icons.getGoldCupIcon(), .onOk = [] {}, .onCancel = [] {},
-                        .okText = "250", .cancelText = "", .okIcon = icons.getPointIcon(0.8)});
+    ConfirmPopup::show({.title = text("all_work_busy_tip"),
+                        .message = text("requireExitGame"),
+                        .icon = icons.getGoldCupIcon(),
+                        .onOk = [] {},
+                        .onCancel = [] {},
+                        .okText = "250",
+                        .cancelText = "",
+                        .okIcon = icons.getPointIcon(0.8)});
     inspect("question");
-    ConfirmPopup::show({.title = text("not_enough_resource") + text("underprotected"), .message = text("Senate_info_text") + " " + text("Barrack_info_text"),
-                        .onOk = [] {}, .okText = ""});
+    ConfirmPopup::show({.title = text("not_enough_resource") + text("underprotected"),
+                        .message = text("Senate_info_text") + " " + text("Barrack_info_text"),
+                        .onOk = [] {},
+                        .okText = ""});
     inspect("long");
     PopupManager::instance().addPopup(make<MapLoadErrorPopup>());
     inspect("map_error");
@@ -162,7 +182,8 @@ TEST_P(Gallery, AWindowEndsItsSlideLookingAsItDidDuringIt) {
 
     const auto arrived = picture();
     const Point card = window->localToGlobal({100, 460});
-    EXPECT_EQ(sliding->pixel(toInt(card.x), toInt(card.y)), arrived->pixel(toInt(card.x), toInt(card.y)));
+    EXPECT_EQ(sliding->pixel(toInt(card.x), toInt(card.y)),
+              arrived->pixel(toInt(card.x), toInt(card.y)));
 }
 
 TEST_P(Gallery, WhatFloatsOverTheMapStaysOnTheStage) {
@@ -181,15 +202,18 @@ TEST_P(Gallery, WhatFloatsOverTheMapStaysOnTheStage) {
     }
     dashes->endFill();
     BitmapTextFactory& digits = BitmapTextFactory::instance();
-    ground.add(at(100, 240, row({make<IconBubble>(icons.getCoinIcon()), full, dashes,
-                                 digits.createTextBitmap("-120", BitmapTextFactory::TYPE),
-                                 digits.createTextBitmap("x34", BitmapTextFactory::TYPE1),
-                                 digits.createTextBitmap("+567", BitmapTextFactory::TYPE2)}, 40)));
+    ground.add(at(100, 240,
+                  row({make<IconBubble>(icons.getCoinIcon()), full, dashes,
+                       digits.createTextBitmap("-120", BitmapTextFactory::TYPE),
+                       digits.createTextBitmap("x34", BitmapTextFactory::TYPE1),
+                       digits.createTextBitmap("+567", BitmapTextFactory::TYPE2)},
+                      40)));
     ground.add(at(1000, 320, make<ArrowTooltip>()))->show();
 
     const auto actions = ground.add(at(540, 580, make<HBoxWithTween>()));
     for (const auto& icon : {icons.getInfoIcon(), icons.getUpgradeIcon()}) {
-        actions->addNew<BasicBitmapButton>("", nullptr, guiPicture("guibutton_120_120"), 0, 0, icon);
+        actions->addNew<BasicBitmapButton>("", nullptr, guiPicture("guibutton_120_120"), 0, 0,
+                                           icon);
     }
     actions->setText(text("Senate_Name"));
     actions->show();

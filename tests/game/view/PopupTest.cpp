@@ -135,7 +135,8 @@ TEST_F(Popups, AWindowThatIsDroppedOrClosedWhileQueuedCanBeAddedAgain) {
 
 TEST_F(Popups, DimmingSwallowsTapsAndFollowsTheStage) {
     int taps = 0;
-    const auto button = GameLayers::instance().hudContainer().add(textButton("Shop", [&] { ++taps; }));
+    const auto button =
+        GameLayers::instance().hudContainer().add(textButton("Shop", [&] { ++taps; }));
     popups.addPopup(a);
     tap(*button);
     run(SLIDE_TIME);
@@ -199,7 +200,8 @@ TEST_F(Popups, OnlyOkBypassesTheCloseCallback) {
                                                   .onCancel = [&] { calls += "cancel "; },
                                                   .onClose = [&] { calls += "close "; }});
         run(SLIDE_TIME);
-        for (const auto& button : {question->okButton(), question->cancelButton(), question->closeButton()}) {
+        for (const auto& button :
+             {question->okButton(), question->cancelButton(), question->closeButton()}) {
             if (button->name() == pressed) {
                 tap(*button);
                 tap(*button);
