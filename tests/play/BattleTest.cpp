@@ -44,6 +44,20 @@ const IsoHeroManager::Troops& troops() {
     return IsoHeroManager::instance().heros();
 }
 
+TEST_F(Battle, AStorageFinishedBehindTheAttackWindowCountsInTheBattle) {
+    launch();
+    const Ref<PlayerBuilding> storage = refOf(&building("GoldStorage"));
+    tapBuilding(*storage);
+    tapButton("upgrade");
+    tapButton("confirm");
+    tapButton("attack");
+    passTime(HOUR);
+    ASSERT_EQ(storage->level(), 1);
+    tapButton("attackIsland");
+    waitForMap();
+    EXPECT_EQ(storage->level(), 2);
+}
+
 TEST_F(Battle, ANewPlayerTrainsAndConquersTheFirstIsland) {
     launch();
     const int recruits = player().freeCampRoom();

@@ -59,6 +59,10 @@ void showLoading(std::string_view textKey) {
 }
 
 void prepareBattle(BattleType type) {
+    if (isAtHome()) {
+        // The ticker rested under the attack window, and loot must meet the caps the server has.
+        PlayerBuildingManager::instance().finishDueBuildings();
+    }
     FightController::instance().dispose();
     FightController::instance().setBattletype(type);
     Game::UI().battleTopUI().stop();

@@ -86,6 +86,16 @@ void PlayerBuildingManager::dispose() {
     _buildings.clear();
 }
 
+void PlayerBuildingManager::finishDueBuildings() {
+    for (const Ref<PlayerBuilding>& building : std::vector(_buildings)) {
+        const bool isSpedUp = building->status() == ST_SPEEDUPED;
+        const BuildingStatus job = isSpedUp ? building->oldStatus() : building->status();
+        if (building->dataid() > 0 && (job == ST_CONSTRUCTING || job == ST_UPGRADING)) {
+            advance(*building);
+        }
+    }
+}
+
 void PlayerBuildingManager::onTick(GameTickEvent& event) {
     if (event.tickTime - _lastPassTime < PASS_INTERVAL) {
         return;

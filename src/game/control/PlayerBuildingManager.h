@@ -29,6 +29,9 @@ public:
     /// Stops, and forgets every building.
     void dispose() override;
 
+    /// Ends the constructions and upgrades that are over, whether or not the ticker is resting.
+    void finishDueBuildings();
+
 private:
     void onTick(GameTickEvent& event);
     void advance(PlayerBuilding& building);
