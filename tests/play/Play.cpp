@@ -286,15 +286,19 @@ DisplayObject* Launch::find(std::string_view name) {
 }
 
 void Launch::tapButton(std::string_view name) {
-    const auto isReady = [name] { return find(name) && isReachable(*find(name)); };
     settle();
+    tapButtonAtOnce(name);
+    settle();
+}
+
+void Launch::tapButtonAtOnce(std::string_view name) {
+    const auto isReady = [name] { return find(name) && isReachable(*find(name)); };
     if (!runUntil(isReady, 2 * SLIDE_TIME)) {
         giveUp(fmt::format("The button \"{}\" is {}. Shown: {}", name,
                            find(name) ? "covered or off the screen" : "not there",
                            testing::PrintToString(shownTexts())));
     }
     tap(*find(name));
-    settle();
 }
 
 std::vector<std::string> Launch::shownTexts() {

@@ -88,6 +88,9 @@ public:
     static DisplayObject* find(std::string_view name);
     /// Taps it, through real input, and settles. It must be there and must not be covered.
     void tapButton(std::string_view name);
+    /// Taps it as soon as it can be reached, and waits for no reply: on a slow line the player
+    /// does not either.
+    void tapButtonAtOnce(std::string_view name);
     /// Every visible text, from the bottom up: `EXPECT_THAT(shownTexts(), Contains(text("ok")))`.
     static std::vector<std::string> shownTexts();
     static std::string text(std::string_view key);

@@ -260,6 +260,40 @@ TEST_F(Shop, ASecondShieldAsksFirstAndAddsToTheFirst) {
     EXPECT_EQ(player().isprotected(), 6);
 }
 
+TEST_F(Shop, OnASlowLineGemsGoAtTheTapAndASecondPurchaseThatTheyCannotPayIsRefused) {
+    const struct {
+        const char* category;
+        const char* name;
+        const char* command;
+        std::string refusal;
+    } cases[] = {
+        {"Treasure", "CoinPack1", "BuySouceByPoints", text("not_enough_points")},
+        {"Shield", "Shield1", "BuyShieldByPoints", text("not_enough_resource")},
+    };
+    for (const auto& [category, name, command, refusal] : cases) {
+        SCOPED_TRACE(name);
+        openCategory(category);
+        const int price = card(name).offer().price;
+        tapButton("close");
+        // Enough for one, and not for two.
+        const int gems = price * 3 / 2;
+        setStock(0, 0, gems);
+        const std::size_t sent = server.received(command).size();
+
+        server.latency = 5 * SECOND;
+        pickAtOnce(category, name);
+        EXPECT_EQ(player().points(), gems - price);
+        pickAtOnce(category, name);
+        EXPECT_THAT(shownTexts(), Contains(refusal));
+        settle();
+        EXPECT_EQ(player().points(), gems - price);
+        EXPECT_EQ(server.received(command).size(), sent + 1);
+        tapButton("close");
+        server.latency = 0;
+        expectReloadAgrees();
+    }
+}
+
 TEST_F(Shop, ATurnedCardShowsItsDescriptionAndATapOnlyTurnsItBack) {
     openCategory("Shield");
     tap(*find("info"));

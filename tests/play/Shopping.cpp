@@ -67,6 +67,15 @@ void Shopping::pick(std::string_view category, std::string_view name) {
     settle();
 }
 
+void Shopping::pickAtOnce(std::string_view category, std::string_view name) {
+    tapButtonAtOnce("shop");
+    tapButtonAtOnce(category);
+    if (!runUntil([name] { return find(name) != nullptr; }, SECOND)) {
+        throw std::runtime_error(fmt::format("The shop shows no card {}", name));
+    }
+    tap(card(name));
+}
+
 void Shopping::setStock(int coin, int oil, int gems) {
     editAccount([=](gateway::Account& account) {
         account.coin = coin;

@@ -13,6 +13,8 @@ public:
     ShopItemPanel& card(std::string_view name);
     /// From the home screen to a tap on the card.
     void pick(std::string_view category, std::string_view name);
+    /// The same, without waiting for the replies that are on their way.
+    void pickAtOnce(std::string_view category, std::string_view name);
 
     /// Coin, oil and gems.
     static std::vector<int> stock() { return {player().coin(), player().oil(), player().points()}; }

@@ -4,18 +4,37 @@
 #include "game/model/Player.h"
 
 namespace tavrenn {
+namespace {
 
-BuySouceByPointsCommand::BuySouceByPointsCommand(const std::string& shopitemid, Callback completion)
+int deltaOf(const ResourceChange& change, Resource resource) {
+    int delta = 0;
+    for (const auto& [prop, num] : change) {
+        delta += prop == resource ? num : 0;
+    }
+    return delta;
+}
+
+} // namespace
+
+BuySouceByPointsCommand::BuySouceByPointsCommand(const std::string& shopitemid,
+                                                 ResourceChange offered, Callback completion)
     : AbstractSynchronousAmfCommand("BuySouceByPoints",
                                     Value::object({{"shopitemid", shopitemid}})),
+      _offered(std::move(offered)),
       _completion(std::move(completion)) {}
+
+void BuySouceByPointsCommand::init() {
+    GameObjectManager::getInstance().changeResources(_offered);
+}
 
 void BuySouceByPointsCommand::onSuccess(const Value& data) {
     complete(_completion);
     applyHeldResources(data["updatedBuildings"]);
+    // The server's account of the pack takes the place of the shop's, in one step.
     ResourceChange changes;
     for (const Resource resource : {Resource::Oil, Resource::Coin, Resource::Points}) {
-        if (const int change = data[rules::resourceName(resource)].toInt(); change != 0) {
+        const int given = data[rules::resourceName(resource)].toInt();
+        if (const int change = given - deltaOf(_offered, resource); change != 0) {
             changes.push_back({resource, change});
         }
     }
@@ -38,9 +57,15 @@ Value AbstractGemTotalCommand::upToDate(Value data) const {
 }
 
 BuyShieldByPointsCommand::BuyShieldByPointsCommand(const std::string& shopitemid,
-                                                   Callback completion)
+                                                   ResourceChange price, Callback completion)
     : AbstractGemTotalCommand("BuyShieldByPoints", Value::object({{"shopitemid", shopitemid}})),
+      _price(std::move(price)),
       _completion(std::move(completion)) {}
+
+void BuyShieldByPointsCommand::init() {
+    // Before the request leaves, so that the total in the reply counts it already.
+    GameObjectManager::getInstance().changeResources(_price);
+}
 
 void BuyShieldByPointsCommand::onSuccess(const Value& data) {
     if (data.has("points")) {

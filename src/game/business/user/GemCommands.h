@@ -1,20 +1,27 @@
 #pragma once
 
 #include "game/business/AbstractAmfCommand.h"
+#include "game/model/ResourceChange.h"
 
 #include <optional>
 
-/// Commands whose whole effect the server decides: the sender takes and gives nothing.
+/// Purchases with gems, and the clearing of grave stones. A purchase takes its gems at the tap, so
+/// that they cannot be spent a second time while its reply is on its way.
 namespace tavrenn {
 
 /// Buys a pack of coin or oil for gems.
 class BuySouceByPointsCommand : public AbstractSynchronousAmfCommand {
 public:
-    explicit BuySouceByPointsCommand(const std::string& shopitemid, Callback completion = {});
+    /// `offered` is the pack and its price as the shop shows them, which the player has at once:
+    /// `{{Resource::Coin, 750}, {Resource::Points, -2}}`. The reply puts the server's in its place.
+    explicit BuySouceByPointsCommand(const std::string& shopitemid, ResourceChange offered = {},
+                                     Callback completion = {});
 
 private:
+    void init() override;
     void onSuccess(const Value& data) override;
 
+    ResourceChange _offered;
     Callback _completion;
 };
 
@@ -35,11 +42,15 @@ private:
 
 class BuyShieldByPointsCommand : public AbstractGemTotalCommand {
 public:
-    explicit BuyShieldByPointsCommand(const std::string& shopitemid, Callback completion = {});
+    /// The price is taken at once; the shield comes with the reply.
+    explicit BuyShieldByPointsCommand(const std::string& shopitemid, ResourceChange price = {},
+                                      Callback completion = {});
 
 private:
+    void init() override;
     void onSuccess(const Value& data) override;
 
+    ResourceChange _price;
     Callback _completion;
 };
 

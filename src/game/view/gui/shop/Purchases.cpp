@@ -7,6 +7,7 @@
 #include "game/model/PlayerBuilding.h"
 #include "game/model/catalogue/ShopItem.h"
 #include "game/util/GameUtils.h"
+#include "game/view/gui/shop/ShopOffer.h"
 #include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
@@ -18,7 +19,9 @@ namespace tavrenn {
 namespace {
 
 void buyShield(const ShopItem& item) {
-    const auto buy = [id = item.id] { make<BuyShieldByPointsCommand>(id)->execute(); };
+    const auto buy = [id = item.id, price = item.price()] {
+        make<BuyShieldByPointsCommand>(id, price)->execute();
+    };
     const auto& player = GameObjectManager::getInstance().activePlayer();
     if (player && player->isShielded()) {
         ConfirmPopup::showImmediately(
@@ -26,6 +29,15 @@ void buyShield(const ShopItem& item) {
     } else {
         buy();
     }
+}
+
+void buyResource(const ShopItem& item) {
+    const ShopOffer offer = ShopOffer::of(item);
+    ResourceChange offered{{Resource::Points, -offer.price}};
+    if (offer.given) {
+        offered.push_back(*offer.given);
+    }
+    make<BuySouceByPointsCommand>(item.id, std::move(offered))->execute();
 }
 
 void buyBuilding(const ShopItem& item) {
@@ -44,7 +56,7 @@ void startPurchase(const ShopItem& item) {
     } else if (isTypeOfBUildingById(item.itemid)) {
         buyBuilding(item);
     } else if (item.type == ShopItem::TREASURE) {
-        make<BuySouceByPointsCommand>(item.id)->execute();
+        buyResource(item);
     } else if (item.type == ShopItem::SHIELD) {
         buyShield(item);
     }
