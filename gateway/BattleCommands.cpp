@@ -63,7 +63,7 @@ Value startMatch(Call& call, Account opponent, std::int64_t revengeFor) {
 void payForSearch(Call& call) {
     Account& account = call.account;
     if (!account.searchPrice) {
-        // The hall may have risen behind the open attack window, unseen by the client.
+        // The hall may have risen while the search was on its way, after the client had priced it.
         const Building* hall = account.base.first(rules::TOWN_HALL_ID);
         const int level = account.base.hallLevel();
         const bool isTooDear = account.coin < call.catalogue.searchPrice(level);

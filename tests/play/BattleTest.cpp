@@ -4,12 +4,15 @@
 #include "game/control/GameController.h"
 #include "game/control/area/IsoHeroManager.h"
 #include "game/control/battle/FightController.h"
+#include "game/model/GameObjectManager.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/battle/AttackedPlayerInfoUI.h"
 #include "game/view/iso/character/IsoHeroCharacter.h"
 #include "game/view/popup/PopupManager.h"
 #include "gateway/BaseGenerator.h"
 #include "platform/clip/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "platform/value/Convert.h"
 #include "rules/BattleMapInfo.h"
 #include "services/sound/NorvSoundManager.h"
 
@@ -56,6 +59,52 @@ TEST_F(Battle, AStorageFinishedBehindTheAttackWindowCountsInTheBattle) {
     tapButton("attackIsland");
     waitForMap();
     EXPECT_EQ(storage->level(), 2);
+}
+
+/// A new player whose town hall is rising to level 2, with the attack window open.
+class RisingHall : public Battle {
+protected:
+    void SetUp() override {
+        launch();
+        tapBuilding("Senate");
+        tapButton("upgrade");
+        tapButton("confirm");
+        tapButton("attack");
+    }
+
+    static int shownPrice() {
+        return toInt(dynamic_cast<const TextField&>(*find("matchcost")).text());
+    }
+    static int priceAt(int hallLevel) {
+        return GameObjectManager::getInstance().getPvpCostById(hallLevel)->cost;
+    }
+    void expectSearchFor(int price) {
+        const int coin = player().coin();
+        tapButton("findMatch");
+        waitForMap();
+        EXPECT_EQ(player().coin(), coin - price);
+        EXPECT_EQ(account().coin, coin - price);
+    }
+};
+
+TEST_F(RisingHall, TheWindowShowsThePriceOfTheRisenHallAndASearchCostsThat) {
+    EXPECT_EQ(shownPrice(), priceAt(1));
+    passTime(HOUR);
+    EXPECT_EQ(shownPrice(), priceAt(2));
+    expectSearchFor(priceAt(2));
+}
+
+TEST_F(RisingHall, ATapJustAfterTheRiseShowsTheNewPriceBeforeTakingIt) {
+    skip(building("Senate").upgradeTimePeriod().timeLeft() - 500);
+    ASSERT_EQ(shownPrice(), priceAt(1));
+    skip(700);
+    const int coin = player().coin();
+    tap(*find("findMatch"));
+    step();
+    EXPECT_TRUE(isWindowOpen());
+    EXPECT_EQ(shownPrice(), priceAt(2));
+    EXPECT_EQ(player().coin(), coin);
+    expectSearchFor(priceAt(2));
 }
 
 TEST_F(Battle, ANewPlayerTrainsAndConquersTheFirstIsland) {

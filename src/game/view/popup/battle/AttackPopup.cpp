@@ -2,16 +2,19 @@
 
 #include "game/GameLayers.h"
 #include "game/control/GameController.h"
+#include "game/control/PlayerBuildingManager.h"
 #include "game/control/battle/BattleMusic.h"
 #include "game/control/battle/FightController.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
+#include "game/model/PlayerTownBuilding.h"
 #include "game/view/components/Skins.h"
 #include "game/view/components/buttons/BasicBitmapButton.h"
 #include "game/view/popup/battle/CampaignMap.h"
 #include "game/view/popup/battle/Departure.h"
 #include "platform/clip/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Timer.h"
 #include "rules/BattleMapInfo.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventActionDef.h"
@@ -24,10 +27,15 @@ namespace {
 
 /// The screen that the art is drawn for.
 constexpr Point DESIGN_SIZE{1280, 720};
+/// As often as the status ticker would look.
+constexpr double PRICE_CHECK_INTERVAL = PlayerBuildingManager::PASS_INTERVAL;
 
 int matchPrice() {
     const GameObjectManager& manager = GameObjectManager::getInstance();
-    return orBlank(manager.getPvpCostById(manager.getTownBuildingLevel())).cost;
+    const auto& player = manager.activePlayer();
+    const auto hall = player ? player->getPlayerTownBuilding() : nullptr;
+    const int level = hall ? PlayerBuildingManager::dueLevel(*hall) : 1;
+    return orBlank(manager.getPvpCostById(level)).cost;
 }
 
 } // namespace
@@ -46,6 +54,8 @@ void AttackPopup::init() {
     buildMatchSide();
     _campaign =
         make<CampaignMap>(_clip->clip("pvemap"), viewHeight, weakCall(this, &AttackPopup::attack));
+    _priceTimer = make<Timer>(PRICE_CHECK_INTERVAL);
+    _priceTimer->addEventListener(Timer::TIMER, this, &AttackPopup::showSearchPrice);
 }
 
 void AttackPopup::buildMatchSide() {
@@ -64,9 +74,23 @@ void AttackPopup::showMbutton() {
     const auto side = _clip->clip("leftSprite");
     const int cups = GameObjectManager::getInstance().activePlayer()->cup();
     side->textField("playercups")->setText(std::to_string(cups));
-    side->textField("matchcost")->setText(std::to_string(matchPrice()));
+    showSearchPrice();
     updatepve();
     _campaign->showNewest();
+}
+
+void AttackPopup::showSearchPrice() {
+    _shownPrice = matchPrice();
+    _clip->clip("leftSprite")->textField("matchcost")->setText(std::to_string(_shownPrice));
+}
+
+void AttackPopup::activate() {
+    showSearchPrice();
+    _priceTimer->start();
+}
+
+void AttackPopup::deactivate() {
+    _priceTimer->stop();
 }
 
 void AttackPopup::updatepve() {
@@ -99,7 +123,12 @@ void AttackPopup::setShoponce(bool sparesButton) {
 void AttackPopup::goMatch() {
     putAwayHomeTools();
     AnalyticsManager::instance().reportEvent(EventActionDef::PVP, "_begin");
-    if (!GameObjectManager::getInstance().reducePlayerResource({{Resource::Coin, -matchPrice()}})) {
+    if (matchPrice() != _shownPrice) {
+        // The hall has risen since the last look: the player sees the new price before paying it.
+        showSearchPrice();
+        return;
+    }
+    if (!GameObjectManager::getInstance().reducePlayerResource({{Resource::Coin, -_shownPrice}})) {
         return;
     }
     GameController::getInstance().invadePlayer();

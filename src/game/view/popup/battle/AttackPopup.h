@@ -7,6 +7,7 @@ namespace tavrenn {
 
 class CampaignMap;
 class MovieClip;
+class Timer;
 struct PveMapInfo;
 
 /// The battle menu: on the left the paid search for another player's base, and on the right the
@@ -29,16 +30,24 @@ public:
     bool shoponce() const;
     void setShoponce(bool sparesButton);
 
+    /// The status ticker rests under the window, so the window itself follows the town hall: a
+    /// search costs what it shows, and the server charges by the hall's level as it is.
+    void activate() override;
+    void deactivate() override;
+
 protected:
     void init() override;
 
 private:
     void buildMatchSide();
+    void showSearchPrice();
     void goMatch();
     void attack();
 
     Ref<MovieClip> _clip;
     Ref<CampaignMap> _campaign;
+    Ref<Timer> _priceTimer;
+    int _shownPrice = 0;
 };
 
 } // namespace tavrenn
