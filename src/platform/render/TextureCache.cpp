@@ -66,7 +66,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, bool takesPremultiplied)
 }
 
 void TextureCache::clear() {
-    _entries.clear();
+    forget([](const Piece&, const Entry&) { return true; });
     _packer.clear();
     _page = makeTexture(PAGE_WIDTH, PAGE_HEIGHT);
 }
@@ -75,7 +75,7 @@ void TextureCache::beginFrame() {
     if (_isPageFull && _pixelsInUse <= MAX_PIXELS_WORTH_REPACKING) {
         _packer.clear();
         _isPageFull = false;
-        std::erase_if(_entries, [](const auto& item) { return item.first.isSmall(); });
+        forget([](const Piece& piece, const Entry&) { return piece.isSmall(); });
     }
     if (_frame % SWEEP_INTERVAL == 0) {
         sweep();
@@ -85,15 +85,30 @@ void TextureCache::beginFrame() {
 }
 
 void TextureCache::sweep() {
-    std::erase_if(_entries, [this](const auto& item) {
-        const Entry& entry = item.second;
+    forget([this](const Piece&, const Entry& entry) {
         return entry.sheet.expired() || (entry.own && _frame - entry.lastFrame > IDLE_FRAMES);
     });
 }
 
+void TextureCache::forget(const std::function<bool(const Piece&, const Entry&)>& isGone) {
+    if (std::erase_if(_entries,
+                      [&](const auto& item) { return isGone(item.first, item.second); })) {
+        _recent.fill({});
+    }
+}
+
+TextureCache::Entry& TextureCache::entryOf(const Piece& piece) {
+    Recent& recent = _recent[PieceHash()(piece) % RECENT_COUNT];
+    if (!recent.entry || !(recent.piece == piece)) {
+        // The map keeps its elements in place as it grows.
+        recent = {piece, &_entries[piece]};
+    }
+    return *recent.entry;
+}
+
 const TextureCache::Slot& TextureCache::slotOf(Pixels& sheet, const Rect& source) {
     const Piece piece = Piece::of(sheet, source);
-    Entry& entry = _entries[piece];
+    Entry& entry = entryOf(piece);
     // Either the entry is new, or its sheet has gone and left this one its address.
     if (entry.sheet.expired()) {
         entry = {.sheet = sheet.weak_from_this()};

@@ -3,7 +3,9 @@
 #include "platform/core/Object.h"
 #include "platform/render/ShelfPacker.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -75,8 +77,18 @@ private:
         Point corner;
     };
 
+    /// One of the pieces asked for lately. `_entries` is large and scattered in memory, so most
+    /// pieces of a frame are found through these first.
+    struct Recent {
+        Piece piece{};
+        Entry* entry = nullptr;
+    };
+    static constexpr std::size_t RECENT_COUNT = 1024;
+
+    Entry& entryOf(const Piece& piece);
     /// Lets go of the pieces whose sheet has gone, and of idle textures.
     void sweep();
+    void forget(const std::function<bool(const Piece&, const Entry&)>& isGone);
     Texture makeTexture(int width, int height) const;
     void findRoom(const Piece& piece, Entry& entry);
     void upload(const Piece& piece, Entry& entry) const;
@@ -86,6 +98,7 @@ private:
     Texture _page;
     ShelfPacker _packer;
     std::unordered_map<Piece, Entry, PieceHash> _entries;
+    std::array<Recent, RECENT_COUNT> _recent;
     std::uint64_t _frame = 0;
     bool _isPageFull = false;
     /// The pixels of the small pieces that this frame has asked for.
