@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/InputEvents.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Raster.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Loop.h"
@@ -159,6 +160,46 @@ TEST_F(Display, OnlyAChangeOfContentRasterisesAgain) {
     pixels->fillRect(pixels->rect(), 0xFFFF0000);
     picture();
     EXPECT_EQ(Raster::count(), before + 2);
+}
+
+TEST_F(Display, AFrameThatRetainsShowsWhatAFreshWalkShows) {
+    const auto map = stage().addNew<Sprite>();
+    const auto house = map->addNew<Sprite>();
+    const auto roof = house->addNew<Sprite>();
+    roof->addNew<Bitmap>(make<BitmapData>(8, 8, 0xFF0000FF));
+    const auto walls = roof->addNew<Bitmap>(make<BitmapData>(6, 6, 0xFF00FF00));
+    house->addNew<TextField>("Hall", TextFormat{.size = 12});
+    const auto window = stage().addNew<Sprite>();
+    window->setMask(square(stage(), "mask", {0, 0, 50, 50}));
+    square(*window, "pane", {0, 0, 200, 200});
+    square(*window, "frame", {10, 10, 20, 20});
+    square(*window, "sill", {10, 40, 20, 5});
+
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [] {},
+        [&] { roof->setX(4); },
+        [&] { walls->setAlpha(0.5); },
+        [&] { walls->setVisible(false); },
+        [&] { walls->setVisible(true); },
+        [&] { walls->setBitmapData(make<BitmapData>(3, 3, 0xFFFFFFFF)); },
+        [&] { house->setColorTransform({.redMultiplier = 0.5}); },
+        [&] { map->setScale(2); },
+        [&] { stage().getChildByName("mask")->setX(30); },
+        [] {},
+    };
+    Quads retained;
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        // Three times, as a memo is made from the second unchanged frame and used from the third.
+        for (int frame = 0; frame < 3; ++frame) {
+            retained.clear();
+            Painter(retained, stage().area(), true).paintRoot(stage(), {});
+        }
+        Quads fresh;
+        Painter(fresh, stage().area()).paintRoot(stage(), {});
+        EXPECT_EQ(retained, fresh) << "after change " << step;
+    }
 }
 
 TEST_F(Display, RegionsShareAndCopiesClip) {

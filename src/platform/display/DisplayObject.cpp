@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObjectExtras.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Painter.h"
 
 #include <cmath>
 

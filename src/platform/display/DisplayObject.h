@@ -11,6 +11,7 @@ namespace tavrenn {
 class Container;
 class Painter;
 class Stage;
+struct PaintMemo;
 
 /// Anything that can be shown: a node of the display tree, with a place in its parent.
 /// Sizes and bounds are measured from the content, hidden children included, and cached.
@@ -161,6 +162,7 @@ private:
     mutable std::uint64_t _boundsRevision = 0;
     mutable std::optional<Rect> _bounds;
     std::unique_ptr<Extras> _extras;
+    std::unique_ptr<PaintMemo> _memo;
     std::string _name;
 };
 

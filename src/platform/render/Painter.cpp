@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectExtras.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Pixels.h"
 #include "platform/value/Convert.h"
 
 #include <algorithm>
@@ -11,6 +12,12 @@ namespace tavrenn {
 namespace {
 
 constexpr Rect EVERYWHERE{-8192, -8192, 16384, 16384};
+
+/// A smaller subtree is walked faster than its memo is checked.
+constexpr std::size_t MIN_VISITS_RETAINED = 3;
+
+/// Frames painted by painters that retain, in every window.
+std::uint64_t retainedFrames = 0;
 
 /// How far a cached picture is stretched before it is rasterised anew.
 constexpr double MAX_STRETCH = 1.3;
@@ -72,8 +79,15 @@ Rect cell(const std::array<double, 4>& across, const std::array<double, 4>& down
 
 } // namespace
 
-Painter::Painter(Quads& quads, const Rect& viewport)
-    : _quads(quads), _state{.clip = viewport}, _pixelRatio(Stage::instance().pixelRatio()) {}
+bool PaintMemo::isLive() const {
+    return std::ranges::none_of(sheets, &Weak<Pixels>::expired);
+}
+
+Painter::Painter(Quads& quads, const Rect& viewport, bool retains)
+    : _quads(quads),
+      _state{.clip = viewport},
+      _pixelRatio(Stage::instance().pixelRatio()),
+      _frame(retains ? ++retainedFrames : 0) {}
 
 void Painter::paintRoot(DisplayObject& object, const Matrix& matrix, const ColorTransform& colors,
                         BlendMode blend) {
@@ -91,8 +105,60 @@ void Painter::paintChild(DisplayObject& child) {
     if (child._blendMode != BlendMode::Normal) {
         _state.blend = child._blendMode;
     }
-    paintWithEffects(child, child._colors);
+    if (_frame == 0) {
+        paintWithEffects(child, child._colors);
+    } else {
+        paintRetained(child);
+    }
     _state = outer;
+}
+
+void Painter::paintRetained(DisplayObject& object) {
+    const PaintMemo::Conditions conditions{object._revision, _state.matrix, _state.tint,
+                                           _state.clip,      _state.blend,  object._colors,
+                                           _pixelRatio};
+    const PaintMemo* memo = object._memo.get();
+    const bool isSteady = memo && memo->frame + 1 == _frame && memo->conditions == conditions;
+    if (isSteady && memo->quads && memo->isLive()) {
+        object._memo->frame = _frame;
+        _quads.insert(_quads.end(), memo->quads->begin(), memo->quads->end());
+        _visits += memo->visits;
+        return;
+    }
+    const std::size_t firstQuad = _quads.size();
+    const std::size_t visitsBefore = _visits++;
+    const std::size_t unsteadyBefore = _unsteady;
+    paintWithEffects(object, object._colors);
+    const std::size_t visits = _visits - visitsBefore;
+    if (visits < MIN_VISITS_RETAINED || _unsteady != unsteadyBefore) {
+        object._memo.reset();
+    } else {
+        remember(object, conditions, isSteady, firstQuad, visits);
+    }
+}
+
+void Painter::remember(DisplayObject& object, const PaintMemo::Conditions& conditions,
+                       bool isSteady, std::size_t firstQuad, std::size_t visits) {
+    if (!object._memo) {
+        object._memo = std::make_unique<PaintMemo>();
+    }
+    PaintMemo& memo = *object._memo;
+    memo.conditions = conditions;
+    memo.frame = _frame;
+    memo.visits = visits;
+    memo.quads.reset();
+    memo.sheets.clear();
+    // What changes in every frame is not worth a copy.
+    if (!isSteady) {
+        return;
+    }
+    memo.quads.emplace(_quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), _quads.end());
+    const Pixels* last = nullptr;
+    for (const Quad& quad : *memo.quads) {
+        if (quad.sheet && quad.sheet != std::exchange(last, quad.sheet)) {
+            memo.sheets.push_back(quad.sheet->weak_from_this());
+        }
+    }
 }
 
 void Painter::paintWithEffects(DisplayObject& object, const ColorTransform& colors) {
@@ -104,6 +170,7 @@ void Painter::paintWithEffects(DisplayObject& object, const ColorTransform& colo
             _state.clip = _state.clip.intersection(_state.matrix.mapRect(*extras->clipRect));
         }
         if (extras->mask) {
+            ++_unsteady;
             const Matrix toTarget = object.maskMatrix().then(_state.matrix);
             const std::optional<Rect> rectangle = extras->mask->plainRectangle();
             if (rectangle && toTarget.isAxisAligned()) {
@@ -132,6 +199,7 @@ void Painter::paintContent(DisplayObject& object) {
 
 void Painter::paintLayer(DisplayObject& object, const ColorTransform& colors, DisplayObject* mask) {
     constexpr double FILTER_MARGIN = 64;
+    ++_unsteady;
     _state.sliced = nullptr;
     if (!sees(object.localBounds().inflated(FILTER_MARGIN, FILTER_MARGIN))) {
         return;

@@ -13,6 +13,8 @@ struct Tint {
     float green = 1;
     float blue = 1;
     float alpha = 1;
+
+    bool operator==(const Tint&) const = default;
 };
 
 /// The unit of drawing: a rectangle of a sheet, or of plain colour, somewhere on the target.
@@ -29,6 +31,7 @@ struct Quad {
     bool smooth = true;
 
     Rect bounds() const { return matrix.mapRect({0, 0, source.width, source.height}); }
+    bool operator==(const Quad&) const = default;
 };
 
 using Quads = std::vector<Quad>;

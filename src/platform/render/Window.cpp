@@ -145,7 +145,7 @@ void Window::prepare() {
     const Matrix fit = fitStage();
     stage.setPixelRatio(fit.a);
     _quads.clear();
-    Painter(_quads, fit.mapRect(stage.area())).paintRoot(stage, fit);
+    Painter(_quads, fit.mapRect(stage.area()), true).paintRoot(stage, fit);
     _device->renderer->prepare(_quads);
 }
 
