@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -35,9 +37,25 @@ using SdlHandle = std::unique_ptr<T, SdlRelease<Destroy>>;
     throw std::runtime_error("cannot open a window: " + reason);
 }
 
+/// With no session bus to be found, the D-Bus library that SDL asks would fork to launch one. A
+/// process forked from one with threads, as ours has, may hang in its first allocation, and a bus
+/// launched for a game would outlive it.
+void keepFromLaunchingABus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code unused;
+    if (runtimeDir && std::filesystem::exists(std::filesystem::path(runtimeDir) / "bus", unused)) {
+        return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 class Video {
 public:
     Video() {
+        keepFromLaunchingABus();
         // Touches become mouse events in Input, by our own rules.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
