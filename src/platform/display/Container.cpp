@@ -162,8 +162,23 @@ std::optional<Rect> Container::measure() const {
 }
 
 void Container::paint(Painter& painter) {
-    for (const Ref<DisplayObject>& child : _children) {
-        painter.paintChild(*child);
+    // The children lie all over memory, and a frame's walk mostly waits for them: each is asked
+    // for a few children ahead.
+    constexpr std::size_t AHEAD = 3;
+    const auto prefetch = [this](std::size_t index) {
+        if (index < _children.size()) {
+            const auto* object = reinterpret_cast<const char*>(_children[index].get());
+            for (std::size_t line = 0; line < sizeof(DisplayObject); line += 64) {
+                __builtin_prefetch(object + line);
+            }
+        }
+    };
+    for (std::size_t index = 0; index < AHEAD; ++index) {
+        prefetch(index);
+    }
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        prefetch(index + AHEAD);
+        painter.paintChild(*_children[index]);
     }
 }
 

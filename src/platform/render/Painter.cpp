@@ -114,11 +114,14 @@ void Painter::paintChild(DisplayObject& child) {
 }
 
 void Painter::paintRetained(DisplayObject& object) {
-    const PaintMemo::Conditions conditions{object._revision, _state.matrix, _state.tint,
-                                           _state.clip,      _state.blend,  object._colors,
-                                           _pixelRatio};
+    // Painting changes the tint and the clip, not the matrix or the blend.
+    const auto conditions = [&, tint = _state.tint, clip = _state.clip] {
+        return PaintMemo::Conditions{object._revision, _state.matrix,  tint,       clip,
+                                     _state.blend,     object._colors, _pixelRatio};
+    };
+    // Most objects are leaves, which have no memo and are not worth one.
     const PaintMemo* memo = object._memo.get();
-    const bool isSteady = memo && memo->frame + 1 == _frame && memo->conditions == conditions;
+    const bool isSteady = memo && memo->frame + 1 == _frame && memo->conditions == conditions();
     if (isSteady && memo->quads && memo->isLive()) {
         object._memo->frame = _frame;
         _quads.insert(_quads.end(), memo->quads->begin(), memo->quads->end());
@@ -133,7 +136,7 @@ void Painter::paintRetained(DisplayObject& object) {
     if (visits < MIN_VISITS_RETAINED || _unsteady != unsteadyBefore) {
         object._memo.reset();
     } else {
-        remember(object, conditions, isSteady, firstQuad, visits);
+        remember(object, conditions(), isSteady, firstQuad, visits);
     }
 }
 

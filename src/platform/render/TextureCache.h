@@ -83,7 +83,7 @@ private:
         Piece piece{};
         Entry* entry = nullptr;
     };
-    static constexpr std::size_t RECENT_COUNT = 1024;
+    static constexpr std::size_t RECENT_COUNT = 4096;
 
     Entry& entryOf(const Piece& piece);
     /// Lets go of the pieces whose sheet has gone, and of idle textures.
