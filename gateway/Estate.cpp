@@ -2,10 +2,8 @@
 
 #include "gateway/Ground.h"
 #include "gateway/Refusal.h"
-#include "platform/value/Convert.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace tavrenn::gateway {
@@ -14,7 +12,7 @@ namespace {
 using rules::Resource;
 
 int experienceFor(const Job& job) {
-    return toInt(std::sqrt(static_cast<double>(job.duration)));
+    return rules::jobExperience(static_cast<int>(job.duration));
 }
 
 } // namespace

@@ -103,6 +103,10 @@ int hutPrice(double basePrice, int hutCount) {
     return saturate(std::ldexp(toInt(basePrice), std::max(hutCount, 2) - 2));
 }
 
+int jobExperience(int seconds) {
+    return seconds > 0 ? toInt(std::sqrt(static_cast<double>(seconds))) : 0;
+}
+
 int speedUpCost(int secondsLeft, const SpeedUpPrices& prices) {
     if (secondsLeft <= 0) {
         return 0;

@@ -84,6 +84,10 @@ struct Production {
     std::optional<double> millisUntilReady(double elapsedMillis) const;
 };
 
+/// The experience that a builder's construction or upgrade earns when it ends, by its length in
+/// seconds. The gateway credits it when it finds the job over, and the client when it shows so.
+int jobExperience(int seconds);
+
 /// The part of an amount that fits under the cap, never below 0.
 int amountThatFits(int amount, int stock, int cap);
 

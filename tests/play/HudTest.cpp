@@ -37,6 +37,21 @@ TEST_F(Hud, TheBarsShowThePlayerAndAFillStaysInItsFrame) {
     EXPECT_DOUBLE_EQ(GUI::instance().oilBar().progress(), 1);
 }
 
+TEST_F(Hud, AFinishedJobsExperienceShowsWhenItEndsAsAReloadShowsIt) {
+    tapBuilding("Barrack");
+    tapButton("upgrade");
+    tapButton("confirm");
+    skip(building("Barrack").upgradeTimePeriod().timeLeft());
+    run(2 * SECOND);
+    ASSERT_EQ(building("Barrack").level(), 2);
+    const std::string shown = GUI::instance().levelBar().valueText();
+    EXPECT_NE(shown, "0");
+
+    reloadHome();
+    run(2 * SECOND);
+    EXPECT_EQ(GUI::instance().levelBar().valueText(), shown);
+}
+
 TEST_F(Hud, AttackingWithoutTroopsOnlyPointsAtTheBarracks) {
     editAccount([](gateway::Account& account) { account.troops.clear(); });
     tapButton("attack");

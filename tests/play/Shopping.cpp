@@ -11,8 +11,9 @@ namespace tavrenn::test {
 namespace {
 
 std::multiset<std::string> holdingsOf(const Player& player) {
-    std::multiset<std::string> lines{
-        fmt::format("{} coin, {} oil, {} gems", player.coin(), player.oil(), player.points())};
+    std::multiset<std::string> lines{fmt::format("{} coin, {} oil, {} gems, {} experience",
+                                                 player.coin(), player.oil(), player.points(),
+                                                 player.exp())};
     using enum BuildingType;
     for (const auto kind :
          {Town, Worker, Barrack, Output, Defence, Container, Wall, Bomb, Garbage}) {

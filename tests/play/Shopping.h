@@ -19,7 +19,8 @@ public:
     /// Coin, oil and gems.
     static std::vector<int> stock() { return {player().coin(), player().oil(), player().points()}; }
     void setStock(int coin, int oil, int gems);
-    /// These fail unless stock, buildings, jobs and troops, queued ones included, stay as they are.
+    /// These fail unless stock, experience, buildings, jobs and troops, queued ones included, stay
+    /// as they are.
     void expectReloadAgrees();
     void expectRestartAgrees();
 };

@@ -3,6 +3,7 @@
 #include "game/business/building/BuildingCommands.h"
 #include "game/control/CameraController.h"
 #include "game/control/GameLoop.h"
+#include "game/model/GameObjectManager.h"
 #include "game/model/ModelEvents.h"
 #include "game/model/PlayerBarrackBuilding.h"
 #include "game/model/PlayerGarbage.h"
@@ -38,6 +39,14 @@ void finishRepair(PlayerBuilding& building) {
         producer->initHarvest();
     } else {
         building.setStatus(ST_IDLE);
+    }
+}
+
+/// No message ends a job: the gateway credits its experience by the same rule when it finds it
+/// over.
+void gainExperience(int experience) {
+    if (experience > 0) {
+        GameObjectManager::getInstance().applyAccountChange(Value::object({{"exp", experience}}));
     }
 }
 
@@ -168,12 +177,17 @@ void PlayerBuildingManager::advance(PlayerBuilding& building) {
 void PlayerBuildingManager::finishJob(PlayerBuilding& building, BuildingStatus job) {
     auto* garbage = dynamic_cast<PlayerGarbage*>(&building);
     if (job == ST_CONSTRUCTING) {
+        const int experience = rules::jobExperience(building.buildtime());
         building.onConstructFinished();
+        gainExperience(experience);
     } else if (job == ST_UPGRADING) {
+        // The upgrade's length is that of the level that it leaves.
+        const int experience = rules::jobExperience(building.getUpgradetime());
         building.onUpgradeFinished();
         if (building.type() == BuildingType::Container) {
             dispatchEvent(ActivePlayerUpdateEvent::UPDATE);
         }
+        gainExperience(experience);
     } else if (job == ST_RECYCLING && garbage) {
         garbage->onRecycleFinished();
     }

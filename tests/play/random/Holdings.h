@@ -14,8 +14,8 @@ class Catalogue;
 namespace tavrenn::test {
 
 /// What a player owns, by name, in a form that the mere passing of time does not change: a unit
-/// in training counts as a troop, and a building under way as finished. What only the gateway
-/// credits (cups, experience) is left out.
+/// in training counts as a troop, and a building under way as finished. What the gateway credits
+/// alone or by its own clock (cups, experience) is left out.
 using Holdings = std::map<std::string, int>;
 
 Holdings holdingsOf(const Player& player);
