@@ -1,5 +1,6 @@
 #include "game/control/PlacingBuildingController.h"
 #include "game/view/components/buttons/AbstractButton.h"
+#include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/bars/UserBars.h"
 #include "game/view/iso/IsoBuilding.h"
@@ -303,6 +304,20 @@ TEST_F(Shop, ATurnedCardShowsItsDescriptionAndATapOnlyTurnsItBack) {
     run(SECOND);
     EXPECT_TRUE(card("Shield3").isShowingFront());
     EXPECT_EQ(player().points(), 250);
+}
+
+TEST_F(Shop, EachRowOfCategoriesIsCentredOnTheScreen) {
+    tapButton("shop");
+    std::map<double, Rect> rows;
+    for (const auto& card : ShopPopup::instance().list().panelItems()) {
+        const Rect bounds = card->getBounds(nullptr);
+        const auto row = rows.try_emplace(bounds.top(), bounds).first;
+        row->second = row->second.united(bounds);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [top, row] : rows) {
+        EXPECT_NEAR(row.centre().x, stage().stageWidth() / 2.0, 1) << "the row at " << top;
+    }
 }
 
 TEST_F(Shop, ThePlusButtonsOpenItOnTheirCategories) {

@@ -111,6 +111,22 @@ void centreYIn(DisplayObject& object, const Rect& area) {
     alignY(object, area, VerticalAlign::Middle);
 }
 
+Rect frameOf(std::span<DisplayObject* const> group) {
+    std::optional<Rect> frame;
+    for (const DisplayObject* object : group) {
+        frame = frame ? frame->united(frameOf(*object)) : frameOf(*object);
+    }
+    return frame.value_or(Rect{});
+}
+
+void centreXIn(std::span<DisplayObject* const> group, const Rect& area) {
+    const Rect frame = frameOf(group);
+    const double shift = roundHalfUp(area.x + (area.width - frame.width) / 2) - frame.x;
+    for (DisplayObject* object : group) {
+        moveLeftTo(*object, frameOf(*object).x + shift);
+    }
+}
+
 void placeBelow(DisplayObject& object, const DisplayObject& other, double gap,
                 HorizontalAlign align) {
     moveTopTo(object, frameOf(other).bottom() + gap);

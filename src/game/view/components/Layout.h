@@ -4,6 +4,7 @@
 #include "platform/display/Sprite.h"
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 /// The vocabulary of window layouts. Each helper moves its first argument, to whole pixels.
@@ -38,6 +39,11 @@ void centreAt(DisplayObject& object, Point centre);
 /// Centres on one axis and leaves the other.
 void centreXIn(DisplayObject& object, const Rect& area);
 void centreYIn(DisplayObject& object, const Rect& area);
+
+/// The rectangle that a group of siblings takes up in their parent; empty for no sibling.
+Rect frameOf(std::span<DisplayObject* const> group);
+/// Moves a group of siblings as one, so that it is centred on one axis of the area.
+void centreXIn(std::span<DisplayObject* const> group, const Rect& area);
 
 /// Beside a sibling, the gap away from it and lined up with it as asked.
 void placeBelow(DisplayObject& object, const DisplayObject& other, double gap = 0,

@@ -100,6 +100,7 @@ void ShopPopup::showCards(std::vector<const ShopItem*> rows, bool areCategories)
 }
 
 void ShopPopup::onLaidOut() {
+    centreRows();
     const double spare = _list->targetWidth() - _list->getContentWidth();
     const Edge edge = std::exchange(_edge, Edge::Left);
     // Cards that all fit stand still in the middle.
@@ -108,6 +109,19 @@ void ShopPopup::onLaidOut() {
         _list->setContainerPositionX(roundHalfUp(spare / 2));
     } else if (edge == Edge::Right) {
         _list->setContainerPositionX(spare);
+    }
+}
+
+void ShopPopup::centreRows() {
+    // The cards fill a column before the next, so a row that is short of one ends further left.
+    std::vector<std::vector<DisplayObject*>> rows(std::max(_list->columnNum(), 1));
+    const auto& cards = _list->panelItems();
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        rows[index % rows.size()].push_back(cards[index].get());
+    }
+    const Rect widest = frameOf(rows.front());
+    for (const auto& row : rows) {
+        centreXIn(row, widest);
     }
 }
 

@@ -41,6 +41,7 @@ protected:
 private:
     void showCards(std::vector<const ShopItem*> rows, bool areCategories);
     void onLaidOut();
+    void centreRows();
     void onPlayerUpdate();
 
     Ref<ScrollTouchList> _list;

@@ -72,6 +72,7 @@ public:
 
     /// These three count from the next layout.
     void setColumnNum(int count) { _options.columnNum = count; }
+    int columnNum() const { return _options.columnNum; }
     void setAlign(Align align) { _options.align = align; }
     void setGapy(double gap) { _gapy = gap; }
     double gapy() const { return _gapy; }
