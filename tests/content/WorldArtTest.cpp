@@ -1,3 +1,4 @@
+#include "engine/iso/map/GameWorldBackGround.h"
 #include "platform/core/Files.h"
 #include "platform/display/BitmapData.h"
 #include "services/config/ContentFile.h"
@@ -167,6 +168,9 @@ TEST_F(WorldArt, EveryFootprintHasItsPlateAndArrows) {
 TEST_F(WorldArt, TheGroundTilesWithoutSeams) {
     const Ref<BitmapData> ground = builtInPicture("ground/ground.png");
     ASSERT_TRUE(ground);
+    // The camera keeps the next copy off the screen by this size.
+    EXPECT_EQ(ground->width(), GameWorldBackGround::PICTURE_AREA.width);
+    EXPECT_EQ(ground->height(), GameWorldBackGround::PICTURE_AREA.height);
     const auto green = [&](int x, int y) {
         return static_cast<int>(ground->pixel(x, y) >> 8 & 255);
     };

@@ -5,6 +5,8 @@
 #include "game/view/iso/GameIsoStage.h"
 #include "play/Play.h"
 
+#include <fmt/core.h>
+
 namespace tavrenn::test {
 namespace {
 
@@ -70,6 +72,30 @@ TEST_F(Play, ZoomStopsAtItsLimits) {
     }
     savePicture("zoom_least");
 }
+
+/// The ground's picture is as wide as a stage of 1344 at the wheel's least zoom. Beyond it the path
+/// and the pond come round again.
+class WideScreen : public Launch, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WideScreen, ZoomedRightOutSeesOneGroundAndNoRepeat) {
+    const auto [width, height] = GetParam();
+    stage().setStageSize(width, height);
+    launch();
+    for (int turn = 0; turn < 10; ++turn) {
+        wheel(-1);
+    }
+    for (const Point way : {Point{600, 300}, Point{-600, -300}}) {
+        drag(stage().area().centre(), stage().area().centre() + way);
+        const Sprite& view = *Game::isoStage().mainContainer();
+        const Rect ground = GameWorldBackGround::PICTURE_AREA.inflated(0.01, 0.01);
+        EXPECT_TRUE(ground.contains(view.globalToLocal({0, 0})));
+        EXPECT_TRUE(ground.contains(view.globalToLocal({1.0 * width, 1.0 * height})));
+    }
+    savePicture(fmt::format("zoom_least_{}x{}", width, height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, WideScreen,
+                         testing::Values(std::pair{2240, 720}, std::pair{1280, 914}));
 
 TEST_F(Play, APressAfterFourIdleMinutesReloadsBehindTheCover) {
     const auto loadsAfterIdling = [this](double milliseconds) {

@@ -25,6 +25,8 @@ namespace tavrenn {
 namespace {
 
 constexpr Rect WORLD = GameWorldBackGround::AREA;
+/// One copy of the ground's picture. Its neighbours repeat the path and the pond.
+constexpr Rect GROUND = GameWorldBackGround::PICTURE_AREA;
 /// How much of the world's edges stays off the screen.
 constexpr double TOP_MARGIN = 64;
 constexpr double RIGHT_MARGIN = 4;
@@ -108,8 +110,18 @@ double CameraController::viez() const {
     return Game::isoStage().currentZoom();
 }
 
+double CameraController::lowestZoom() const {
+    // Past the world's right edge and below its bottom the view is held to the middle, which lies
+    // `RIGHT_MARGIN` off the picture's; below the top, only down to `TOP_MARGIN` from it.
+    const double widest = GROUND.width - 2 * RIGHT_MARGIN;
+    const double highest = WORLD.height - TOP_MARGIN;
+    return std::min(std::max({MIN_ZOOM, GameLayers::stageWidth() / widest,
+                              GameLayers::stageHeight() / highest}),
+                    MAX_ZOOM);
+}
+
 void CameraController::setViez(double zoom) {
-    zoomTo(std::clamp(zoom, MIN_ZOOM, MAX_ZOOM));
+    zoomTo(std::clamp(zoom, lowestZoom(), MAX_ZOOM));
 }
 
 void CameraController::onMapPress(MouseEvent& event) {
@@ -240,7 +252,7 @@ void CameraController::onWheel(MouseEvent& event) {
     if (event.delta > 0) {
         setBaseZoom(std::min(_baseZoom + WHEEL_STEP, MAX_ZOOM));
     } else if (event.delta < 0) {
-        setBaseZoom(std::max(_baseZoom - WHEEL_STEP, MIN_ZOOM));
+        setBaseZoom(std::max(_baseZoom - WHEEL_STEP, lowestZoom()));
     }
 }
 

@@ -20,7 +20,8 @@ public:
     /// A pan has been let go.
     static constexpr EventType<> ON_DRAGED{"ON_DRAGED"};
 
-    /// The range of the wheel and of `viez`. Fingers go from `minsScale` to `MAX_PINCH_ZOOM`.
+    /// The range of the wheel and of `viez`, from `lowestZoom`. Fingers go from `minsScale` to
+    /// `MAX_PINCH_ZOOM`.
     static constexpr double MIN_ZOOM = 0.5;
     static constexpr double MAX_ZOOM = 1.2;
     static constexpr double MAX_PINCH_ZOOM = 1.5;
@@ -47,6 +48,8 @@ public:
 
     /// The zoom at which the world's picture just covers the screen.
     double minsScale() const { return _minsScale; }
+    /// `MIN_ZOOM`, unless a stage that wide or high would then see past the ground's picture.
+    double lowestZoom() const;
     /// The stage's zoom. Setting it leaves the factor that the player's next step starts from.
     double viez() const;
     void setViez(double zoom);

@@ -11,6 +11,10 @@ public:
     /// What the picture covers in the view's main container: the diamond of a 32 × 32 map and a
     /// margin of at least 128 all round.
     static constexpr Rect AREA{-1152, -128, 2304, 1728};
+    /// What one copy of the picture covers: the area and a belt of forest left and right. The
+    /// copies round it, which fill the rest of a screen zoomed right out, bring the path and the
+    /// pond back.
+    static constexpr Rect PICTURE_AREA{-1344, -128, 2688, 1728};
 
     /// Starts decoding the picture in the background, for `draw`.
     static void prefetch();

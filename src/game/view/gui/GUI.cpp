@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/GameInitialLoadEvent.h"
 #include "game/GameLayers.h"
+#include "game/control/CameraController.h"
 #include "game/control/GameController.h"
 #include "game/control/HomePlayerWorkerManager.h"
 #include "game/control/PlayerBuildingManager.h"
@@ -223,8 +224,9 @@ void GUI::followTheGame() {
     constexpr auto UPDATE = ActivePlayerUpdateEvent::UPDATE;
     GameObjectManager::getInstance().addEventListener(UPDATE, this, &GUI::onPlayerUpdate);
     PlayerBuildingManager::instance().addEventListener(UPDATE, this, &GUI::onPlayerUpdate);
-    Game::map().addEventListener(NorvReadyEvent::READY, this,
-                                 [] { Game::isoStage().zoom(OPENING_ZOOM); });
+    Game::map().addEventListener(NorvReadyEvent::READY, this, [] {
+        Game::isoStage().zoom(std::max(OPENING_ZOOM, CameraController::instance().lowestZoom()));
+    });
     GameController::getInstance().addEventListener(GameControllerEvent::STATE_CHANGE, this,
                                                    &GUI::layOut);
 }
