@@ -182,6 +182,14 @@ TEST_F(OverHttp, GemsMakeUpForShortfallsAndBuyResourcesAndShields) {
     send<BuyShieldByPointsCommand>("506001");
     EXPECT_TRUE(player().isShielded());
     expectReloadAgrees("buying a shield");
+
+    // A gem spent on a command that is still queued behind the shield's stays spent.
+    const ResourceChange price =
+        GameObjectManager::getInstance().shopItemMap().at("Shield").at("506001").price();
+    GameObjectManager::getInstance().changeResources({{Resource::Points, -1}});
+    const int before = player().points();
+    send<BuyShieldByPointsCommand>("506001", price);
+    EXPECT_EQ(player().points(), before + price.at(0).num);
 }
 
 TEST_F(OverHttp, GarbageIsClearedATrapSoldAndAnAchievementClaimed) {

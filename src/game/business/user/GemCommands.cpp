@@ -70,9 +70,14 @@ void BuyShieldByPointsCommand::init() {
 void BuyShieldByPointsCommand::onSuccess(const Value& data) {
     if (data.has("points")) {
         const Value totals = upToDate(data);
-        for (const char* name : {"points", "isprotected", "reserve1"}) {
-            GameObjectManager::getInstance().updatePlayer(name, totals[name]);
+        GameObjectManager& manager = GameObjectManager::getInstance();
+        // A shield that paid at the tap keeps the player's own total: the server's leaves out gems
+        // already spent on commands that were tapped earlier but are queued behind this one.
+        if (_price.empty()) {
+            manager.updatePlayer("points", totals["points"]);
         }
+        manager.updatePlayer("isprotected", totals["isprotected"]);
+        manager.updatePlayer("reserve1", totals["reserve1"]);
     }
     complete(_completion);
 }

@@ -42,7 +42,8 @@ private:
 
 class BuyShieldByPointsCommand : public AbstractGemTotalCommand {
 public:
-    /// The price is taken at once; the shield comes with the reply.
+    /// The price is taken at once, and the shield comes with the reply. Without a price, the
+    /// reply's gem total is taken instead.
     explicit BuyShieldByPointsCommand(const std::string& shopitemid, ResourceChange price = {},
                                       Callback completion = {});
 
