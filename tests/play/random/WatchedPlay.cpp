@@ -113,8 +113,12 @@ double WatchedPlay::gameTime() {
 void WatchedPlay::wait(double milliseconds) {
     run(milliseconds);
     if (chance(PAINTED_SHARE)) {
-        Quads quads;
-        Painter(quads, stage().area()).paintRoot(stage(), {});
+        // A frame that takes unchanged subtrees from the one before must show what a full walk does.
+        Quads retained;
+        Painter(retained, stage().area(), true).paintRoot(stage(), {});
+        Quads walked;
+        Painter(walked, stage().area()).paintRoot(stage(), {});
+        EXPECT_TRUE(retained == walked) << "a retained frame differs from a full walk";
     }
     checkRules();
     if (HasFailure()) {
