@@ -113,7 +113,8 @@ double WatchedPlay::gameTime() {
 void WatchedPlay::wait(double milliseconds) {
     run(milliseconds);
     if (chance(PAINTED_SHARE)) {
-        // A frame that takes unchanged subtrees from the one before must show what a full walk does.
+        // A frame that takes unchanged subtrees from the one before must show what a full walk
+        // does.
         Quads retained;
         Painter(retained, stage().area(), true).paintRoot(stage(), {});
         Quads walked;
