@@ -8,9 +8,23 @@
 #include "platform/time/Loop.h"
 #include "services/texture/ViewFactory.h"
 
+#include <malloc.h>
+
 namespace tavrenn {
+namespace {
+
+/// Left to itself, the heap raises the size from which a block comes straight from the system each
+/// time such a block is freed. Then the pictures and the driver's textures of a window that has
+/// closed leave holes in the heap, which it cannot give back, and the next window takes more.
+void returnLargeBlocksToTheSystem() {
+    constexpr int LARGE_BLOCK = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
+
+} // namespace
 
 void prefetchContent() {
+    returnLargeBlocksToTheSystem();
     GameWorldBackGround::prefetch();
     ViewFactory::prefetch();
     // By then the base stands, and the cover hides the frame that this takes.

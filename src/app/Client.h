@@ -11,8 +11,9 @@ struct ClientOptions {
     gateway::Secrets secrets;
 };
 
-/// Starts decoding the large pictures on other threads. Call it before the window is opened, which
-/// takes about as long.
+/// Starts decoding the large pictures on other threads, and has large blocks of memory come from
+/// the system and go back to it. Call it first, before the window is opened, which takes about as
+/// long as the decoding.
 void prefetchContent();
 
 /// Puts the game on the stage, whose size must be final; the loop does the rest. It needs no
