@@ -19,6 +19,7 @@ constexpr std::string_view LIBRARY = R"(<clips>
     AAAAAElFTkSuQmCC
   </picture>
   <picture id="broken">bm90IGEgcGljdHVyZQ==</picture>
+  <picture id="cut">iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAAD0lEQVQI12P8</picture>
   <symbol name="Lamp" frames="3">
     <image name="base" picture="red"/>
     <image name="light" picture="red" x="5" from="2" to="2"/>
@@ -28,6 +29,7 @@ constexpr std::string_view LIBRARY = R"(<clips>
     <text name="title" width="80" height="30" size="20" color="#FF8000" align="center">Hi</text>
   </symbol>
   <symbol name="Ruin"><image picture="broken"/></symbol>
+  <symbol name="Scar"><image name="face" picture="cut"/></symbol>
 </clips>)";
 
 /// Symbols that each hold the one before them a number of times.
@@ -94,6 +96,10 @@ TEST_F(Clips, WhatIsMissingOrDamagedIsNamedWhenItIsAskedFor) {
                 ThrowsMessage<ClipError>(HasSubstr("broken")));
     EXPECT_THAT([&] { library->instantiate("Window")->clip("title"); },
                 ThrowsMessage<ClipError>(HasSubstr("no clip 'title'")));
+    // Only decoding finds the damage inside a picture, and it is not decoded until it is drawn.
+    const auto face = as<Bitmap>(library->instantiate("Scar")->getChildByName("face"));
+    EXPECT_EQ(face->bitmapData()->rect(), (Rect{0, 0, 2, 1}));
+    EXPECT_EQ(face->bitmapData()->pixel(1, 0), 0U);
 }
 
 TEST_F(Clips, MalformedAndOversizedLibrariesAreRefused) {

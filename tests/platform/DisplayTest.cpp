@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/InputEvents.h"
@@ -25,6 +26,20 @@ struct Display : StageTest {
     void record(DisplayObject& object, EventType<E> type, ListenerOptions options = {}) {
         object.addEventListener(
             type, &object, [this, &object] { heard += object.name() + " "; }, options);
+    }
+
+    /// The picture as a PNG file.
+    std::string pngOf(const BitmapData& picture) const {
+        const std::string path = dataDir() + "/picture.png";
+        EXPECT_TRUE(picture.savePng(path));
+        return readFile(path).value_or("");
+    }
+
+    /// Shows a PNG file there, which is decoded when it is needed.
+    static Ref<Bitmap> pictureAt(Container& parent, const std::string& png, Point at) {
+        const auto bitmap = parent.addNew<Bitmap>(BitmapData::decodeWhenNeeded(png));
+        bitmap->setPosition(at);
+        return bitmap;
     }
 
     std::string heard;
@@ -208,6 +223,51 @@ TEST_F(Display, RegionsShareAndCopiesClip) {
     corner->copyPixels(*make<BitmapData>(4, 4, 0xFF112233), {-1, 0, 9, 9}, {0, -3});
     EXPECT_EQ(sheet->colorBounds(0xFFFFFFFF, 0xFF112233), (Rect{7, 6, 1, 1}));
     EXPECT_FALSE(BitmapData::decode("\x89PNG and then nothing of the kind"));
+}
+
+TEST_F(Display, APictureIsDecodedWhenItIsFirstDrawnInViewOrRead) {
+    const auto original = make<BitmapData>(4, 2, 0x80FFFFFF);
+    original->fillRect({0, 0, 1, 1}, 0xFFFF0000);
+    const std::string png = pngOf(*original);
+    const auto outside = pictureAt(stage(), png, {-10, 0})->bitmapData();
+    const auto inside = pictureAt(stage(), png, {20, 10})->bitmapData();
+    EXPECT_EQ(inside->rect(), original->rect());
+    picture();
+    EXPECT_FALSE(outside->isDecoded());
+    EXPECT_TRUE(inside->isDecoded());
+    EXPECT_EQ(picture()->pixel(20, 10), 0xFFFF0000);
+    EXPECT_EQ(outside->pixel(0, 0), 0xFFFF0000);
+    EXPECT_EQ(inside->pixel(3, 1), original->pixel(3, 1));
+
+    const auto ahead = BitmapData::decodeWhenNeeded(png);
+    ahead->decodeAhead();
+    EXPECT_EQ(ahead->pixel(0, 0), 0xFFFF0000);
+    const auto cut = BitmapData::decodeWhenNeeded(png.substr(0, png.size() / 2));
+    EXPECT_EQ(cut->rect(), original->rect());
+    EXPECT_EQ(cut->pixel(0, 0), 0U);
+    EXPECT_FALSE(BitmapData::decodeWhenNeeded("\x89PNG and then nothing of the kind"));
+}
+
+TEST_F(Display, DecodingAheadTakesWhatWouldShowInTheArea) {
+    const std::string png = pngOf(*make<BitmapData>(10, 10, 0xFFFF0000));
+    const auto window = make<Sprite>();
+    window->setVisible(false);
+    const auto shown = pictureAt(*window, png, {5, 0});
+    const auto beyond = pictureAt(*window, png, {100, 0});
+    const auto group = window->addNew<Sprite>();
+    const auto inGroup = pictureAt(*group, png, {0, 0});
+    const auto hidden = pictureAt(*window, png, {0, 0});
+    hidden->setVisible(false);
+    const auto faded = pictureAt(*window, png, {0, 0});
+    faded->setAlpha(0);
+
+    decodeAhead(*window, Matrix::translation(20, 0), {0, 0, 50, 50});
+    EXPECT_TRUE(shown->bitmapData()->isDecoded());
+    EXPECT_TRUE(inGroup->bitmapData()->isDecoded());
+    EXPECT_FALSE(beyond->bitmapData()->isDecoded());
+    EXPECT_FALSE(hidden->bitmapData()->isDecoded());
+    EXPECT_FALSE(faded->bitmapData()->isDecoded());
+    EXPECT_EQ(shown->bitmapData()->pixel(9, 9), 0xFFFF0000);
 }
 
 TEST_F(Display, TextIsMeasuredAtOnceAndSurvivesBadInput) {

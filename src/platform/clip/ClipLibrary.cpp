@@ -106,9 +106,9 @@ void define(Table& table, const std::string& name, Entry entry) {
 
 struct ClipLibrary::Picture {
     std::string id;
-    /// Dropped once it has been decoded.
+    /// Dropped once the picture has been made.
     std::string base64;
-    BitmapData::Pending prefetched;
+    /// Decoded when it is first drawn: many are hidden, or outside a scrolling window's view.
     Ref<BitmapData> pixels;
 };
 
@@ -227,7 +227,7 @@ Ref<MovieClip> ClipLibrary::build(const Symbol& symbol) {
 
 Ref<DisplayObject> ClipLibrary::build(const Child& child) {
     if (const auto* picture = std::get_if<Picture*>(&child.content)) {
-        return make<Bitmap>(decoded(**picture));
+        return make<Bitmap>(pictureOf(**picture));
     }
     if (const auto* symbol = std::get_if<const Symbol*>(&child.content)) {
         return build(**symbol);
@@ -238,23 +238,26 @@ Ref<DisplayObject> ClipLibrary::build(const Child& child) {
 void ClipLibrary::prefetch() {
     constexpr std::size_t LARGE = 100'000;
     for (const auto& [id, picture] : _pictures) {
-        if (picture->base64.size() > LARGE && !picture->prefetched) {
-            picture->prefetched = BitmapData::decodeInBackground(decodeBase64(picture->base64));
+        try {
+            if (picture->base64.size() > LARGE) {
+                pictureOf(*picture)->decodeAhead();
+            }
+        } catch (const ClipError&) {
+            // Reported when a symbol that shows the picture is made.
         }
     }
 }
 
-Ref<BitmapData> ClipLibrary::decoded(Picture& picture) {
+Ref<BitmapData> ClipLibrary::pictureOf(Picture& picture) {
     if (!picture.pixels) {
-        const auto pixels = picture.prefetched ? std::exchange(picture.prefetched, nullptr)()
-                                               : BitmapData::decode(decodeBase64(picture.base64));
+        const auto pixels =
+            BitmapData::decodeWhenNeeded(decodeBase64(std::exchange(picture.base64, {})));
         const double size = pixels ? pixels->rect().width * pixels->rect().height : 0;
-        if (!pixels || _decodedPixels + size > MAX_PIXELS) {
+        if (!pixels || _pixelsGivenOut + size > MAX_PIXELS) {
             throw ClipError(fmt::format("The picture '{}' is damaged or too large", picture.id));
         }
-        _decodedPixels += size;
+        _pixelsGivenOut += size;
         picture.pixels = pixels;
-        std::string().swap(picture.base64);
     }
     return picture.pixels;
 }

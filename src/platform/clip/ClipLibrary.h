@@ -32,7 +32,7 @@ public:
     /// How deep clips may nest, and how many display objects one symbol may come to.
     static constexpr int MAX_DEPTH = 16;
     static constexpr int MAX_OBJECTS = 10'000;
-    /// How many pixels all of a library's decoded pictures may have together.
+    /// How many pixels all of the pictures that a library has given out may have together.
     static constexpr double MAX_PIXELS = 64 << 20;
 
     /// Throws `ClipError`, saying what is wrong, unless the bytes are a library within the limits.
@@ -44,11 +44,12 @@ public:
     bool hasSymbol(std::string_view name) const;
 
     /// Starts decoding the largest pictures in the background, so that no frame waits for them.
+    /// One that cannot be decoded is left for `instantiate` to report.
     void prefetch();
 
     /// A new clip, which does not depend on the library staying alive. Pictures are decoded when
-    /// they are first needed and then shared. Throws `ClipError` for an unknown symbol or a
-    /// damaged picture.
+    /// they are first drawn and then shared. Throws `ClipError` for an unknown symbol, or for a
+    /// picture that is no PNG or is too large; one that is damaged inside is logged and left blank.
     Ref<MovieClip> instantiate(std::string_view name);
 
 private:
@@ -62,11 +63,11 @@ private:
 
     Ref<MovieClip> build(const Symbol& symbol);
     Ref<DisplayObject> build(const Child& child);
-    Ref<BitmapData> decoded(Picture& picture);
+    Ref<BitmapData> pictureOf(Picture& picture);
 
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> _pictures;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _symbols;
-    double _decodedPixels = 0;
+    double _pixelsGivenOut = 0;
 };
 
 } // namespace tavrenn

@@ -26,4 +26,9 @@ private:
     bool _smoothing = true;
 };
 
+/// Starts decoding, in the background, the pictures that drawing the object through the matrix
+/// would show within the area, so that the drawing waits less. It looks into the object however
+/// it is shown itself, and into its visible children.
+void decodeAhead(const DisplayObject& object, const Matrix& matrix, const Rect& area);
+
 } // namespace tavrenn

@@ -1,5 +1,6 @@
 #include "platform/display/BitmapData.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Pixels.h"
@@ -7,6 +8,7 @@
 
 #include <SDL_image.h>
 #include <cairo.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <climits>
@@ -26,7 +28,7 @@ Rect wholePixels(const Rect& area, const Rect& limits) {
 }
 
 /// A PNG file states its size first, so an absurd one is refused before memory is taken for it.
-bool isReasonablePng(std::string_view bytes) {
+std::optional<std::pair<int, int>> sizeOfPng(std::string_view bytes) {
     constexpr std::size_t WIDTH_AT = 16;
     constexpr std::size_t HEIGHT_AT = 20;
     const auto sideAt = [bytes](std::size_t offset) {
@@ -36,8 +38,16 @@ bool isReasonablePng(std::string_view bytes) {
         }
         return side;
     };
-    return bytes.starts_with("\x89PNG") && bytes.size() > HEIGHT_AT + 4 &&
-           std::max(sideAt(WIDTH_AT), sideAt(HEIGHT_AT)) <= BitmapData::MAX_SIDE;
+    if (!bytes.starts_with("\x89PNG") || bytes.size() <= HEIGHT_AT + 4 ||
+        std::max(sideAt(WIDTH_AT), sideAt(HEIGHT_AT)) > BitmapData::MAX_SIDE) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(sideAt(WIDTH_AT)), static_cast<int>(sideAt(HEIGHT_AT))};
+}
+
+void loadCodecs() {
+    // Loading the codecs is the one step that threads must not do side by side.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 Ref<Pixels> copyOfOpaque(const SDL_Surface& file) {
@@ -60,7 +70,7 @@ Ref<Pixels> convertInPlace(const std::shared_ptr<SDL_Surface>& file) {
 
 /// Makes no `Object`, so it may run on any thread.
 Ref<Pixels> decodePixels(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !(isReasonablePng(bytes) || bytes.starts_with("\xFF\xD8\xFF"))) {
+    if (bytes.size() > INT_MAX || !(sizeOfPng(bytes) || bytes.starts_with("\xFF\xD8\xFF"))) {
         return nullptr;
     }
     SdlSurface file(
@@ -84,6 +94,12 @@ Ref<BitmapData> pictureOf(const Ref<Pixels>& pixels) {
 
 } // namespace
 
+struct BitmapData::Encoded {
+    std::string file;
+    /// Once it has been started.
+    std::shared_future<Ref<Pixels>> decoding;
+};
+
 BitmapData::BitmapData(int width, int height, Argb fill)
     : _width(std::clamp(width, 0, MAX_SIDE)), _height(std::clamp(height, 0, MAX_SIDE)) {
     _sheet = std::make_shared<Pixels>(_width, _height, premultiply(fill));
@@ -92,19 +108,55 @@ BitmapData::BitmapData(int width, int height, Argb fill)
 BitmapData::BitmapData(Ref<Pixels> sheet, int left, int top, int width, int height)
     : _sheet(std::move(sheet)), _left(left), _top(top), _width(width), _height(height) {}
 
+BitmapData::~BitmapData() = default;
+
 Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
     return pictureOf(decodePixels(bytes));
 }
 
+Ref<BitmapData> BitmapData::decodeWhenNeeded(std::string png) {
+    const auto size = sizeOfPng(png);
+    if (!size) {
+        return nullptr;
+    }
+    auto picture = make<BitmapData>(nullptr, 0, 0, size->first, size->second);
+    picture->_encoded = std::make_unique<Encoded>(Encoded{std::move(png), {}});
+    return picture;
+}
+
+void BitmapData::decodeAhead() {
+    if (_encoded && !_encoded->decoding.valid()) {
+        loadCodecs();
+        _encoded->decoding =
+            std::async(std::launch::async, decodePixels, std::move(_encoded->file)).share();
+    }
+}
+
+bool BitmapData::isDecoded() const {
+    return !_encoded || _encoded->decoding.valid();
+}
+
+const Ref<Pixels>& BitmapData::sheet() const {
+    if (const std::unique_ptr<Encoded> encoded = std::move(_encoded)) {
+        Ref<Pixels> pixels =
+            encoded->decoding.valid() ? encoded->decoding.get() : decodePixels(encoded->file);
+        if (!pixels || pixels->width != _width || pixels->height != _height) {
+            logLine(fmt::format("A picture of {} by {} pixels is damaged", _width, _height));
+            pixels = std::make_shared<Pixels>(_width, _height);
+        }
+        _sheet = std::move(pixels);
+    }
+    return _sheet;
+}
+
 BitmapData::Pending BitmapData::decodeInBackground(std::string bytes) {
-    // Loading the codecs is the one step that threads must not do side by side.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    loadCodecs();
     auto pixels = std::async(std::launch::async, decodePixels, std::move(bytes)).share();
     return [pixels = std::move(pixels)] { return pictureOf(pixels.get()); };
 }
 
 bool BitmapData::savePng(const std::string& path) const {
-    return cairo_surface_write_to_png(surfaceOf(*_sheet, sheetArea()).get(), path.c_str()) ==
+    return cairo_surface_write_to_png(surfaceOf(*sheet(), sheetArea()).get(), path.c_str()) ==
            CAIRO_STATUS_SUCCESS;
 }
 
@@ -113,12 +165,12 @@ Rect BitmapData::sheetArea() const {
 }
 
 std::uint32_t* BitmapData::row(int y) const {
-    return _sheet->row(_top + y) + _left;
+    return sheet()->row(_top + y) + _left;
 }
 
 Ref<BitmapData> BitmapData::region(const Rect& area) const {
     const Rect part = wholePixels(area, rect());
-    return make<BitmapData>(_sheet, _left + toInt(part.x), _top + toInt(part.y), toInt(part.width),
+    return make<BitmapData>(sheet(), _left + toInt(part.x), _top + toInt(part.y), toInt(part.width),
                             toInt(part.height));
 }
 
@@ -151,7 +203,7 @@ void BitmapData::fillRect(const Rect& area, Argb color) {
     for (int y = toInt(part.y); y < part.bottom(); ++y) {
         std::fill_n(row(y) + toInt(part.x), toInt(part.width), premultiply(color));
     }
-    ++_sheet->version;
+    ++sheet()->version;
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rect& area, Point destination) {
@@ -167,14 +219,14 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& area, Point de
         std::copy_n(source.row(y) + toInt(part.x), toInt(part.width),
                     row(toInt(y + shift.y)) + toInt(part.x + shift.x));
     }
-    ++_sheet->version;
+    ++sheet()->version;
 }
 
 void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform& colors,
                       BlendMode blend) {
     Quads quads;
     Painter(quads, rect()).paintRoot(source, matrix, colors, blend);
-    Canvas(*_sheet, sheetArea()).draw(quads);
+    Canvas(*sheet(), sheetArea()).draw(quads);
 }
 
 } // namespace tavrenn

@@ -22,12 +22,21 @@ public:
     /// Sides are held to 0 to `MAX_SIDE`.
     BitmapData(int width, int height, Argb fill = 0);
     BitmapData(Ref<Pixels> sheet, int left, int top, int width, int height);
+    ~BitmapData() override;
 
     /// Decodes a PNG or JPEG file. Null when it is neither, is damaged or is too large.
     static Ref<BitmapData> decode(std::string_view bytes);
     /// The same on a thread of its own. Calling the result waits for the picture.
     using Pending = std::function<Ref<BitmapData>()>;
     static Pending decodeInBackground(std::string bytes);
+    /// A picture of the size that a PNG file states, which is decoded when its pixels are first
+    /// needed: when it is drawn or read. Null when the file is no PNG or is too large. If it turns
+    /// out to be damaged, that is logged and the picture stays transparent.
+    static Ref<BitmapData> decodeWhenNeeded(std::string png);
+    /// Starts decoding such a picture on a thread of its own, so that its first use waits less.
+    void decodeAhead();
+    /// False for such a picture until its pixels are needed or decoded ahead.
+    bool isDecoded() const;
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     int width() const { return _width; }
@@ -38,7 +47,7 @@ public:
     Ref<BitmapData> region(const Rect& area) const;
     /// A copy with pixels of its own.
     Ref<BitmapData> clone() const;
-    bool sharesPixelsWith(const BitmapData& other) const { return _sheet == other._sheet; }
+    bool sharesPixelsWith(const BitmapData& other) const { return sheet() == other.sheet(); }
 
     /// Transparent outside the picture.
     Argb pixel(int x, int y) const;
@@ -55,13 +64,17 @@ public:
               BlendMode blend = BlendMode::Normal);
 
     /// For the renderer: the sheet, and where on it this picture lies.
-    const Ref<Pixels>& sheet() const { return _sheet; }
+    const Ref<Pixels>& sheet() const;
     Rect sheetArea() const;
 
 private:
+    struct Encoded;
+
     std::uint32_t* row(int y) const;
 
-    Ref<Pixels> _sheet;
+    /// Made from `_encoded`, if there is one, when it is first needed.
+    mutable Ref<Pixels> _sheet;
+    mutable std::unique_ptr<Encoded> _encoded;
     int _left = 0;
     int _top = 0;
     int _width;

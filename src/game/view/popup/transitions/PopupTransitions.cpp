@@ -28,6 +28,8 @@ public:
         move(1);
         if (showsWhileWaiting()) {
             takeSnapshot();
+        } else {
+            decodeAhead(*_popup, _popup->matrix(), restingPlace());
         }
         // Lists and pictures fill in on the frames after a window opens, so its snapshot is taken
         // late.
