@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/input/InputEvents.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Pixels.h"
 #include "platform/render/Raster.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Loop.h"
@@ -268,6 +269,43 @@ TEST_F(Display, DecodingAheadTakesWhatWouldShowInTheArea) {
     EXPECT_FALSE(hidden->bitmapData()->isDecoded());
     EXPECT_FALSE(faded->bitmapData()->isDecoded());
     EXPECT_EQ(shown->bitmapData()->pixel(9, 9), 0xFFFF0000);
+}
+
+TEST_F(Display, AColourTransformGivesWhatItsColourMatrixGives) {
+    const auto picture = [] {
+        auto pixels = std::make_unique<Pixels>(256, 4);
+        for (std::uint32_t y = 0; y < 4; ++y) {
+            for (std::uint32_t x = 0; x < 256; ++x) {
+                const std::uint32_t alpha = y == 3 ? x : 255 - y * 80;
+                pixels->row(static_cast<int>(y))[x] =
+                    premultiply(alpha << 24 | x << 16 | (255 - x) << 8 | (x * 7 & 0xFF));
+            }
+        }
+        return pixels;
+    };
+    const ColorTransform transforms[] = {
+        {.redOffset = -60, .greenOffset = -60, .blueOffset = -60},
+        {.redOffset = 20, .greenOffset = 20, .blueOffset = 20},
+        {.redMultiplier = 1.5, .greenMultiplier = 0.3, .alphaMultiplier = 0.7, .alphaOffset = 12},
+        {.redMultiplier = -1, .blueMultiplier = 2, .redOffset = 255, .blueOffset = -100.5},
+    };
+    for (const ColorTransform& colors : transforms) {
+        const auto transformed = picture();
+        applyColorTransform(*transformed, colors);
+        const auto matched = picture();
+        const double factors[] = {colors.redMultiplier, colors.greenMultiplier,
+                                  colors.blueMultiplier, colors.alphaMultiplier};
+        const double offsets[] = {colors.redOffset, colors.greenOffset, colors.blueOffset,
+                                  colors.alphaOffset};
+        Filter::ColorMatrix matrix{};
+        for (std::size_t row = 0; row < 4; ++row) {
+            matrix[row * 6] = factors[row];
+            matrix[row * 5 + 4] = offsets[row];
+        }
+        applyFilter(*matched, Filter::colorMatrix(matrix), 1);
+        EXPECT_TRUE(std::ranges::equal(transformed->data, matched->data)) << colors.redOffset;
+        EXPECT_EQ(transformed->version, matched->version);
+    }
 }
 
 TEST_F(Display, TextIsMeasuredAtOnceAndSurvivesBadInput) {

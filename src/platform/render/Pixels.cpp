@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tavrenn {
@@ -187,27 +188,28 @@ void applyFilter(Pixels& pixels, const Filter& filter, double scale) {
 }
 
 void applyColorTransform(Pixels& pixels, const ColorTransform& colors) {
-    const Filter::ColorMatrix matrix{colors.redMultiplier,
-                                     0,
-                                     0,
-                                     0,
-                                     colors.redOffset, //
-                                     0,
-                                     colors.greenMultiplier,
-                                     0,
-                                     0,
-                                     colors.greenOffset, //
-                                     0,
-                                     0,
-                                     colors.blueMultiplier,
-                                     0,
-                                     colors.blueOffset, //
-                                     0,
-                                     0,
-                                     0,
-                                     colors.alphaMultiplier,
-                                     colors.alphaOffset};
-    applyFilter(pixels, Filter::colorMatrix(matrix), 1);
+    // Each channel follows from itself alone, so a table of its 256 values does the arithmetic of
+    // the colour matrix once, and not for every pixel of a large picture.
+    using Table = std::array<std::uint32_t, 256>;
+    const auto tableOf = [](double multiplier, double offset) {
+        Table table{};
+        for (std::size_t value = 0; value < table.size(); ++value) {
+            table[value] = toChannel(multiplier * static_cast<double>(value) + offset);
+        }
+        return table;
+    };
+    const Table red = tableOf(colors.redMultiplier, colors.redOffset);
+    const Table green = tableOf(colors.greenMultiplier, colors.greenOffset);
+    const Table blue = tableOf(colors.blueMultiplier, colors.blueOffset);
+    const Table alpha = tableOf(colors.alphaMultiplier, colors.alphaOffset);
+    for (std::uint32_t& pixel : pixels.data) {
+        if (pixel != 0) {
+            const Argb color = unpremultiply(pixel);
+            pixel = premultiply(alpha[color >> 24] << 24 | red[color >> 16 & 0xFF] << 16 |
+                                green[color >> 8 & 0xFF] << 8 | blue[color & 0xFF]);
+        }
+    }
+    ++pixels.version;
 }
 
 } // namespace tavrenn
