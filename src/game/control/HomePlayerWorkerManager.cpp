@@ -159,8 +159,10 @@ bool HomePlayerWorkerManager::hasFreeWorkerBuilding(Callback onPaid, bool showDi
 Ref<PlayerBuilding> HomePlayerWorkerManager::cheapestJob() const {
     Ref<PlayerBuilding> cheapest;
     for (const Job& job : _jobs) {
-        if (jobPeriod(*job.building) && (!cheapest || getCleanTimeCostByBuilding(*job.building) <
-                                                          getCleanTimeCostByBuilding(*cheapest))) {
+        // A building that the server has not numbered yet cannot be named in a speed-up.
+        const bool canSpeedUp = job.building->dataid() > 0 && jobPeriod(*job.building);
+        if (canSpeedUp && (!cheapest || getCleanTimeCostByBuilding(*job.building) <
+                                            getCleanTimeCostByBuilding(*cheapest))) {
             cheapest = job.building;
         }
     }
