@@ -261,6 +261,30 @@ TEST_F(Shop, ASecondShieldAsksFirstAndAddsToTheFirst) {
     EXPECT_EQ(player().isprotected(), 6);
 }
 
+TEST_F(Shop, WithBothBuildersBusyOnlyAJobThatTheServerKnowsIsOfferedForGems) {
+    tapBuilding("Senate");
+    tapButton("upgrade");
+    tapButton("confirm");
+    // Longer, so that finishing it costs more gems than finishing the mine below.
+    editAccount([](gateway::Account& account) { account.base.find(1)->job->duration = 3600; });
+    reloadHome();
+    server.latency = 5 * SECOND;
+    pick("Resources", "GoldMine");
+    tapButtonAtOnce("yes");
+    ASSERT_LE(building("GoldMine", 1).dataid(), 0);
+
+    // The new mine's builder cannot be freed by a speed-up before the server has numbered it.
+    pickAtOnce("Resources", "MagicMine");
+    tapButtonAtOnce("yes");
+    tapButtonAtOnce("ok");
+    settle();
+    server.latency = 0;
+    const auto speedUps = server.received("building/SpeedUpWorker");
+    ASSERT_EQ(speedUps.size(), 1U);
+    EXPECT_EQ(speedUps.front().params["dataid"].toInt(), 1);
+    EXPECT_EQ(building("Senate").level(), 2);
+}
+
 TEST_F(Shop, OnASlowLineGemsGoAtTheTapAndASecondPurchaseThatTheyCannotPayIsRefused) {
     const struct {
         const char* category;
