@@ -160,6 +160,19 @@ TEST_F(OverHttp, ANewPlayerBuysUpgradesSpeedsUpCancelsAndHarvests) {
     expectReloadAgrees("harvesting");
 }
 
+TEST_F(OverHttp, AHarvestKeepsWhatTheServerCollectedWhereTheStoragesDisagree) {
+    const int cap = GameObjectManager::getInstance().getMaxLimitByProduceType(Resource::Coin);
+    edit([cap](gateway::Account& account) { account.coin = cap; });
+    wait(2 * HOUR);
+    // As if coin spent here were still on its way to the server, whose storages are full.
+    GameObjectManager::getInstance().changeResources({{Resource::Coin, -500}});
+    const int before = player().coin();
+    player().outputBuildings().front()->startHarvest();
+    EXPECT_GT(player().coin(), before);
+    settle();
+    EXPECT_EQ(player().coin(), before);
+}
+
 TEST_F(OverHttp, GemsMakeUpForShortfallsAndBuyResourcesAndShields) {
     PaymentProxyCommand::doPayment(PaymentProxyCommand::getPayInfo().at(1));
     run(2 * SECOND);

@@ -51,11 +51,13 @@ struct IHomeTroops {
     virtual void addPetToContainerCamp(const std::string& /*petId*/, GridPoint /*from*/) {}
 };
 
-/// Tells the server of a harvest, and calls `onHarvestAnswered` whatever comes of it.
+/// Tells the server of a harvest, and calls `onHarvestAnswered` whatever comes of it. `credited`
+/// is what the player has been given for it already.
 struct IHarvestSender {
     virtual ~IHarvestSender() = default;
 
-    virtual void sendHarvest(PlayerOutputBuilding& /*producer*/, int /*secondsPassed*/) {}
+    virtual void sendHarvest(PlayerOutputBuilding& /*producer*/, int /*secondsPassed*/,
+                             ResourceAmount /*credited*/) {}
 };
 
 /// The heads-up display.

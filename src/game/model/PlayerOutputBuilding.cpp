@@ -98,8 +98,12 @@ void PlayerOutputBuilding::startHarvest() {
         shown->showCollectAnimation(collected);
     }
     setStatus(ST_PRODUCING);
-    GameObjectManager::getInstance().changeResources({collected});
-    linked<IHarvestSender>().sendHarvest(*this, seconds);
+    // A full storage takes less than was collected.
+    GameObjectManager& objects = GameObjectManager::getInstance();
+    const int before = objects.activePlayer() ? objects.activePlayer()->amountOf(*resource) : 0;
+    objects.changeResources({collected});
+    const int after = objects.activePlayer() ? objects.activePlayer()->amountOf(*resource) : 0;
+    linked<IHarvestSender>().sendHarvest(*this, seconds, {*resource, after - before});
 }
 
 void PlayerOutputBuilding::onAllMapObjectAdded() {

@@ -61,7 +61,9 @@ struct FakeManagers : IBuilders, ITrainingQueues, IHomeTroops, IHarvestSender {
     void addPetToContainerCamp(const std::string&, GridPoint from) override {
         walkers.push_back(from);
     }
-    void sendHarvest(PlayerOutputBuilding&, int seconds) override { harvests.push_back(seconds); }
+    void sendHarvest(PlayerOutputBuilding&, int seconds, ResourceAmount) override {
+        harvests.push_back(seconds);
+    }
 
     std::vector<int> jobs;
     std::map<int, std::vector<rules::TrainingEntry>> queues;

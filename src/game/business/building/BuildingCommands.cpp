@@ -137,12 +137,15 @@ StartConstructRegardlessLackResources::StartConstructRegardlessLackResources(
           cell) {}
 
 HarvestBuildingCommand::HarvestBuildingCommand(Ref<PlayerOutputBuilding> producer,
-                                               int secondsPassed, Callback completion)
+                                               int secondsPassed,
+                                               std::optional<ResourceAmount> credited,
+                                               Callback completion)
     : AbstractSynchronousAmfCommand("building/Harvest",
                                     Value::object({{"dataid", producer->dataid()},
                                                    {"itemtype", producer->typeName()},
                                                    {"timepassed", secondsPassed}})),
       _producer(std::move(producer)),
+      _credited(credited),
       _completion(std::move(completion)) {}
 
 int HarvestBuildingCommand::waitingCount() {
@@ -162,6 +165,12 @@ void HarvestBuildingCommand::onSuccess(const Value& data) {
     endWait();
     if (data["outputs"].toBool()) {
         _producer->setHarvesttime(data["harvesttime"].toInt());
+        if (_credited) {
+            const Value& collected = data["outputs"][rules::resourceName(_credited->prop)];
+            if (const int change = collected.toInt() - _credited->num; change != 0) {
+                GameObjectManager::getInstance().changeResources({{_credited->prop, change}});
+            }
+        }
     }
     applyHeldResources(data["updatedBuildings"]);
     complete(_completion);
@@ -172,8 +181,9 @@ void HarvestBuildingCommand::onFailure(const Failure& failure) {
     AbstractSynchronousAmfCommand::onFailure(failure);
 }
 
-void HarvestSender::sendHarvest(PlayerOutputBuilding& producer, int secondsPassed) {
-    make<HarvestBuildingCommand>(refOf(&producer), secondsPassed)->execute();
+void HarvestSender::sendHarvest(PlayerOutputBuilding& producer, int secondsPassed,
+                                ResourceAmount credited) {
+    make<HarvestBuildingCommand>(refOf(&producer), secondsPassed, credited)->execute();
 }
 
 SpeedUpWorkerCommand::SpeedUpWorkerCommand(Ref<PlayerBuilding> building, int secondsLeft,

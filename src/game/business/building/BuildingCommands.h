@@ -67,7 +67,10 @@ public:
 /// After the harvest has been credited; see `HarvestSender`.
 class HarvestBuildingCommand : public AbstractSynchronousAmfCommand {
 public:
+    /// The reply's count of what was collected takes the place of `credited`, the player's own,
+    /// which may have met a storage that a reply on its way was about to fill or empty.
     HarvestBuildingCommand(Ref<PlayerOutputBuilding> producer, int secondsPassed,
+                           std::optional<ResourceAmount> credited = std::nullopt,
                            Callback completion = {});
 
     /// How many harvests wait for their reply.
@@ -80,12 +83,14 @@ private:
     void endWait();
 
     Ref<PlayerOutputBuilding> _producer;
+    std::optional<ResourceAmount> _credited;
     Callback _completion;
 };
 
 /// What producers send their harvests through; connect it as the `IHarvestSender`.
 struct HarvestSender : IHarvestSender {
-    void sendHarvest(PlayerOutputBuilding& producer, int secondsPassed) override;
+    void sendHarvest(PlayerOutputBuilding& producer, int secondsPassed,
+                     ResourceAmount credited) override;
 };
 
 /// After the status has become sped-up and the gems have been taken. Making it ends the hut's job.
