@@ -1,6 +1,7 @@
 #include "game/control/GameController.h"
 #include "game/control/area/IsoHeroManager.h"
 #include "game/control/battle/RePlayFightingController.h"
+#include "game/model/GameObjectManager.h"
 #include "game/model/PlayerPet.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/battle/ReplayTimeCTUI.h"
@@ -18,6 +19,8 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
+
+constexpr char ARROW_TOWER_ID[] = "240002";
 
 const StoredBattle& replayed() {
     return RePlayFightingController::instance().replayData();
@@ -163,6 +166,32 @@ TEST_F(Replay, CanBeLeftAtAnyMoment) {
     }
     run(10 * SECOND);
     EXPECT_EQ(gameState(), GameState::HOME);
+}
+
+TEST_F(Replay, AConstructionIsStillUnderWayWhenTheReplayRunsOutOnTheWayHome) {
+    launch();
+    editAccount([](gateway::Account& account) {
+        const int hut = std::ranges::find(account.base.buildings, rules::WORKER_HUT_ID,
+                                          &gateway::Building::itemid)
+                            ->dataid;
+        gateway::Building& tower = account.base.add(ARROW_TOWER_ID, {6, 21});
+        const auto now = static_cast<gateway::Seconds>(deviceTime() / 1000);
+        tower.job = gateway::Job{gateway::Job::Kind::Construction, hut, now, 3600};
+    });
+    ASSERT_EQ(building("ArrowTower").status(), BuildingStatus::ST_CONSTRUCTING);
+    watchReplay();
+    run(25 * SECOND);
+    server.latency = 10 * SECOND;
+    tapButton("returnHome");
+    // Home is on its way while the replay's clock runs out on the map that is still shown.
+    const auto isHomeShown = [] {
+        return GameController::getInstance().targetPlayer() ==
+               GameObjectManager::getInstance().activePlayer();
+    };
+    ASSERT_TRUE(runUntil(isHomeShown, 5 * MINUTE));
+    waitForMap();
+    EXPECT_EQ(gameState(), GameState::HOME);
+    EXPECT_EQ(building("ArrowTower").status(), BuildingStatus::ST_CONSTRUCTING);
 }
 
 TEST_F(Replay, ShowsWhatMakesSenseOfAForgedRecord) {

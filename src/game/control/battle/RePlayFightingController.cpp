@@ -144,7 +144,11 @@ void RePlayFightingController::spawn(const AttackRecord& record) {
 
 void RePlayFightingController::onTimeUp() {
     GUI::instance().repalyCutDown().removeEventListeners(this);
-    GameController::getInstance().waittingReplay();
+    // The replay goes on while the home that the player asked for is on its way, and the state
+    // is already home's: the reply is read by it.
+    if (gameState() == GameState::REFIGHT) {
+        GameController::getInstance().waittingReplay();
+    }
     IsoHeroManager::instance().stopBattle();
 }
 
