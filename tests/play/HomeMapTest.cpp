@@ -121,6 +121,29 @@ TEST_F(HomeMap, OnlyASelectedBuildingIsDraggedAndGarbageNever) {
     EXPECT_EQ(tree.shownCell(), (GridPoint{7, 7}));
 }
 
+TEST_F(HomeMap, ABuildingLetGoOverAButtonLandsThereAndStopsFollowingThePointer) {
+    const PlayerBuilding& hall = building("Senate");
+    tapBuilding(hall);
+    const Point grip = pointOf(viewOf(hall)) + Point{0, 6};
+    const Point shop = centreOf(*find("shop"));
+    press(grip);
+    moveTo(grip + Point{24, 5});
+    moveTo(shop);
+    release(shop);
+    settle();
+    const GridPoint dropped = viewOf(hall).shownCell();
+    ASSERT_NE(dropped, (GridPoint{14, 14}));
+    EXPECT_EQ(account().base.find(hall.dataid())->cell,
+              (gateway::Cell{dropped.gridX, dropped.gridY}));
+
+    // Still following, it would go where the pointer goes, and the next release to reach the map,
+    // even under a window, would put it down there.
+    moveTo(pointOf(FREE_GROUND));
+    tapButton("attack");
+    EXPECT_EQ(viewOf(hall).shownCell(), dropped);
+    EXPECT_EQ(GameMap::instance().buildingAt(dropped).get(), &viewOf(hall));
+}
+
 TEST_F(HomeMap, SoldiersGoAndReturnWithTheirTower) {
     addBuilding(ARROW_TOWER_ID, {23, 9}, 3);
     auto& tower = view<GameIsoPlayerDefenceBuilding>("ArrowTower");

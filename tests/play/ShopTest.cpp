@@ -3,6 +3,7 @@
 #include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/bars/UserBars.h"
+#include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "game/view/popup/ShopPopup.h"
 #include "play/Shopping.h"
@@ -365,6 +366,19 @@ TEST_F(Shop, AReloadEndsAPlacement) {
     EXPECT_EQ(find("yes"), nullptr);
     buy("Resources", "GoldMine");
     EXPECT_EQ(player().oil(), 1350);
+    expectReloadAgrees();
+}
+
+TEST_F(Shop, ABuildingLeftOnTakenGroundGoesBackWhenAnotherIsBought) {
+    const PlayerBuilding& hall = building("Senate");
+    tapBuilding(hall);
+    dragBuilding(hall, viewOf(building("GoldMine")).gridPoint());
+    ASSERT_TRUE(viewOf(hall).isBeingMoved());
+
+    buy("Resources", "GoldMine");
+    EXPECT_FALSE(viewOf(hall).isBeingMoved());
+    EXPECT_EQ(viewOf(hall).shownCell(), HALL_CELL);
+    EXPECT_EQ(GameMap::instance().buildingAt(HALL_CELL).get(), &viewOf(hall));
     expectReloadAgrees();
 }
 

@@ -290,6 +290,10 @@ void GameController::onAllObjectsAdded() {
 void GameController::tryPurchaseObjectPlacing(IsoBuilding& view) {
     const Ref<IsoBuilding> bought = refOf(&view);
     PlacingBuildingController& placement = PlacingBuildingController::instance();
+    // A building let go on taken ground still waits to be moved on; it goes back to its own place.
+    if (placement.isMoving() && !placement.isTryingPurchasePlacing()) {
+        placement.cancel();
+    }
     placement.setTryingPurchasePlacing(true);
     placement.setPlacingBuilding(bought);
 

@@ -17,6 +17,8 @@
 namespace tavrenn {
 namespace {
 
+constexpr ListenerOptions CAPTURE{.capture = true};
+
 GridPoint difference(GridPoint cell, GridPoint other) {
     return {cell.gridX - other.gridX, cell.gridY - other.gridY};
 }
@@ -59,7 +61,12 @@ void PlacingBuildingController::enter(const Event& event) {
 
     Stage& stage = Stage::instance();
     stage.addEventListener(MouseEvent::MOUSE_MOVE, this, &PlacingBuildingController::onMouseMove);
-    stage.addEventListener(MouseEvent::MOUSE_UP, this, &PlacingBuildingController::onClick);
+    // A button under the release keeps it to itself, and the building would go on following the
+    // pointer into the next window. Over empty space the stage is the target, with no capture.
+    for (const ListenerOptions options : {CAPTURE, ListenerOptions{}}) {
+        stage.addEventListener(MouseEvent::MOUSE_UP, this, &PlacingBuildingController::onClick,
+                               options);
+    }
 }
 
 void PlacingBuildingController::onMouseMove() {
