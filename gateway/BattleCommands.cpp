@@ -60,7 +60,7 @@ Value startMatch(Call& call, Account opponent, std::int64_t revengeFor) {
     return record;
 }
 
-void payForSearch(Call& call) {
+int payForSearch(Call& call) {
     Account& account = call.account;
     if (!account.searchPrice) {
         // The hall may have risen while the search was on its way, after the client had priced it.
@@ -71,10 +71,11 @@ void payForSearch(Call& call) {
         account.searchPrice = call.catalogue.searchPrice(level - (isTooDear && hasJustRisen));
     }
     call.estate.pay({Resource::Coin, *account.searchPrice});
+    return *account.searchPrice;
 }
 
 Value search(Call& call) {
-    payForSearch(call);
+    const int price = payForSearch(call);
     const Account& account = call.account;
     auto players = call.store.openToAttack(levelOf(call, account), LEVEL_REACH, call.now);
     std::erase(players, account.gameuid);
@@ -84,7 +85,10 @@ Value search(Call& call) {
     }
     const std::string gameuid =
         players.empty() ? drawRaiderName(call.random) : players[call.random() % players.size()];
-    return startMatch(call, playerNamed(call, gameuid), 0);
+    Value record = startMatch(call, playerNamed(call, gameuid), 0);
+    // The client priced the search by its own clock, which may not yet have seen the hall rise.
+    record.set("accountChange", Value::object({{"coin", -price}}));
+    return record;
 }
 
 Value revenge(Call& call, const std::string& gameuid) {

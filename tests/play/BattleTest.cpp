@@ -107,6 +107,16 @@ TEST_F(RisingHall, ATapJustAfterTheRiseShowsTheNewPriceBeforeTakingIt) {
     expectSearchFor(priceAt(2));
 }
 
+TEST_F(RisingHall, ASearchThatTheServerPricesByTheRisenHallCostsWhatTheServerSays) {
+    skip(building("Senate").upgradeTimePeriod().timeLeft() - 100);
+    ASSERT_EQ(shownPrice(), priceAt(1));
+    const int coin = player().coin();
+    tapButton("findMatch");
+    waitForMap();
+    EXPECT_EQ(account().coin, coin - priceAt(2));
+    EXPECT_EQ(player().coin(), account().coin);
+}
+
 TEST_F(Battle, ANewPlayerTrainsAndConquersTheFirstIsland) {
     launch();
     const int recruits = player().freeCampRoom();

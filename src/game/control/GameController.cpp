@@ -186,11 +186,19 @@ void GameController::onPveDataLoaded(const rules::CampaignLayout& layout) {
 }
 
 void GameController::invadePlayer(const std::string& gameuid, int updatetime) {
+    scout(make<GetPvpInfoCommand>(gameuid, updatetime,
+                                  weakCall(this, &GameController::loadForeignPlayer)));
+}
+
+void GameController::searchOpponent(int paidCoin) {
+    scout(make<GetPvpInfoCommand>(weakCall(this, &GameController::loadForeignPlayer), paidCoin));
+}
+
+void GameController::scout(const Ref<GetPvpInfoCommand>& command) {
     prepareBattle(BattleType::PVP);
-    setState(gameuid.empty() ? GameState::FIGHTWAITING : GameState::REVENGE);
+    setState(command->isRevenge() ? GameState::REVENGE : GameState::FIGHTWAITING);
     showLoading("loading");
-    make<GetPvpInfoCommand>(gameuid, updatetime, weakCall(this, &GameController::loadForeignPlayer))
-        ->execute();
+    command->execute();
 }
 
 void GameController::rePlayFightingHistory() {

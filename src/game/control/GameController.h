@@ -9,6 +9,7 @@
 
 namespace tavrenn {
 
+class GetPvpInfoCommand;
 class IsoBuilding;
 class MapStreamer;
 class Player;
@@ -70,6 +71,8 @@ public:
     void onPveDataLoaded(const rules::CampaignLayout& layout);
     /// Scouts an opponent that the server picks or, for a revenge, the attacker of a log entry.
     void invadePlayer(const std::string& gameuid = {}, int updatetime = 0);
+    /// A search that the player has already paid `paidCoin` for.
+    void searchOpponent(int paidCoin);
     /// Replays the battle that the replay controller holds.
     void rePlayFightingHistory();
     void visitNeighbor();
@@ -99,6 +102,7 @@ private:
     void onLoggedIn();
     void loadOwnPlayer();
     void loadForeignPlayer(const Value& record);
+    void scout(const Ref<GetPvpInfoCommand>& command);
     void onMapReady();
     void initGameIsoObject();
     void onAllObjectsAdded();

@@ -1,6 +1,7 @@
 #include "game/business/battle/BattleCommands.h"
 
 #include "game/business/CommandLinks.h"
+#include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
 #include "game/model/PlayerBuilding.h"
 
@@ -33,9 +34,20 @@ GetPvpInfoCommand::GetPvpInfoCommand(const std::string& gameuid, int updatetime,
                                      ReplyCallback completion)
     : AbstractSynchronousAmfCommand(
           "battle/GetPvpInfo", Value::object({{"gameuid", gameuid}, {"updatetime", updatetime}})),
-      _completion(std::move(completion)) {}
+      _completion(std::move(completion)),
+      _isRevenge(!gameuid.empty()) {}
+
+GetPvpInfoCommand::GetPvpInfoCommand(ReplyCallback completion, int paidCoin)
+    : GetPvpInfoCommand({}, 0, std::move(completion)) {
+    _paidCoin = paidCoin;
+}
 
 void GetPvpInfoCommand::onSuccess(const Value& data) {
+    if (const Value& change = data["accountChange"]["coin"]; _paidCoin > 0 && change.isNumber()) {
+        if (const int difference = change.toInt() + _paidCoin; difference != 0) {
+            GameObjectManager::getInstance().changeResources({{Resource::Coin, difference}});
+        }
+    }
     if (data["underprotected"].toNumber() == 1) {
         linked<ICommandNotices>().showUnderProtection();
         linked<ICommandFlow>().reloadHome();

@@ -15,11 +15,18 @@ class GetPvpInfoCommand : public AbstractSynchronousAmfCommand {
 public:
     /// For a revenge, the attacker and the time of the defence log's entry; for a search, "" and 0.
     GetPvpInfoCommand(const std::string& gameuid, int updatetime, ReplyCallback completion);
+    /// A search, for which the player has been charged `paidCoin` already. Should the reply say
+    /// that the server charged another price, the player's coin follows the server's.
+    GetPvpInfoCommand(ReplyCallback completion, int paidCoin);
+
+    bool isRevenge() const { return _isRevenge; }
 
 private:
     void onSuccess(const Value& data) override;
 
     ReplyCallback _completion;
+    bool _isRevenge;
+    int _paidCoin = 0;
 };
 
 /// The end of a battle against a player. All but the ids and the time are JSON texts.

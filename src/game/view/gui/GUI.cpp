@@ -413,7 +413,7 @@ void GUI::onNextMatchClick() {
     const int cost = nextMatchCost();
     _nextMatchButton->setTipText(std::to_string(cost));
     if (GameObjectManager::getInstance().reducePlayerResource({{Resource::Coin, -cost}})) {
-        GameController::getInstance().invadePlayer();
+        GameController::getInstance().searchOpponent(cost);
     }
 }
 

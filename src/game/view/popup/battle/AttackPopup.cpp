@@ -131,7 +131,7 @@ void AttackPopup::goMatch() {
     if (!GameObjectManager::getInstance().reducePlayerResource({{Resource::Coin, -_shownPrice}})) {
         return;
     }
-    GameController::getInstance().invadePlayer();
+    GameController::getInstance().searchOpponent(_shownPrice);
     startBattleMusic();
     onClickClose();
 }
