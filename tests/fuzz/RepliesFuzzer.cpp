@@ -29,6 +29,7 @@ constexpr int MORTAR = 8;
 constexpr int BARRACK = 9;
 constexpr int TREE = 11;
 constexpr int BOUGHT = 25;
+constexpr int SEARCH_PRICE = 10;
 
 class Client : public Standalone<CommandFixture> {
 public:
@@ -134,8 +135,8 @@ private:
     void fight() {
         ask<PveBattleLogCommand>(PveBattleLog{"", "1010101", DEPLOYED, R"([{"dataid": 1}])", 4, 6});
         const auto opponent = make<Player>();
-        ask<GetPvpInfoCommand>("", 0,
-                               [opponent](const Value& record) { opponent->applyRecord(record); });
+        ask<GetPvpInfoCommand>([opponent](const Value& record) { opponent->applyRecord(record); },
+                               SEARCH_PRICE);
         live(*opponent);
     }
 

@@ -18,7 +18,9 @@
 #include "rules/Signing.h"
 #include "services/config/AppConfig.h"
 #include "services/utils/DateUtil.h"
+
 #include "services/utils/GameLog.h"
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
 
@@ -122,6 +124,21 @@ TEST_F(Commands, AFullServerAndAShieldedOpponentSkipTheCompletion) {
     send<GetPvpInfoCommand>("rival", 5, [this](const Value&) { above->log += "opponent"; });
     EXPECT_EQ(above->log, "full shielded home ");
     EXPECT_EQ(requests.size(), 2U);
+}
+
+TEST_F(Commands, ASearchCostsWhatTheServerSaysItTook) {
+    // The player has 100 coin left after paying 10 for the search.
+    const std::pair<const char*, int> CASES[]{
+        {R"({"coin": -30})", 80},    {R"({"coin": -10})", 100},    {R"({"coin": 50})", 100},
+        {R"({"coin": "-30"})", 100}, {R"({"coin": -1e300})", 100}, {R"({"coin": null})", 100},
+        {R"("none")", 100}};
+    for (const auto& [change, coin] : CASES) {
+        load();
+        answer("battle/GetPvpInfo",
+               fmt::format(R"({{"gameuid": "g2", "accountChange": {}}})", change));
+        send<GetPvpInfoCommand>(nullptr, 10);
+        EXPECT_EQ(player().coin(), coin) << change;
+    }
 }
 
 TEST_F(Commands, ALoadSetsTheClockAndAppliesTheAccountAfterItsCompletion) {

@@ -4,6 +4,9 @@
 #include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
 #include "game/model/PlayerBuilding.h"
+#include "platform/value/Convert.h"
+
+#include <climits>
 
 namespace tavrenn {
 namespace {
@@ -43,9 +46,13 @@ GetPvpInfoCommand::GetPvpInfoCommand(ReplyCallback completion, int paidCoin)
 }
 
 void GetPvpInfoCommand::onSuccess(const Value& data) {
-    if (const Value& change = data["accountChange"]["coin"]; _paidCoin > 0 && change.isNumber()) {
-        if (const int difference = change.toInt() + _paidCoin; difference != 0) {
-            GameObjectManager::getInstance().changeResources({{Resource::Coin, difference}});
+    // What the server took for a search, if it says so: a price, never a gain.
+    const Value& said = data["accountChange"]["coin"];
+    if (const double change = said.toNumber();
+        _paidCoin > 0 && said.isNumber() && change <= 0 && change >= -INT_MAX) {
+        if (const int charged = toInt(-change); charged != _paidCoin) {
+            GameObjectManager::getInstance().changeResources(
+                {{Resource::Coin, _paidCoin - charged}});
         }
     }
     if (data["underprotected"].toNumber() == 1) {
