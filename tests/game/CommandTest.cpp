@@ -126,18 +126,26 @@ TEST_F(Commands, AFullServerAndAShieldedOpponentSkipTheCompletion) {
     EXPECT_EQ(requests.size(), 2U);
 }
 
-TEST_F(Commands, ASearchCostsWhatTheServerSaysItTook) {
-    // The player has 100 coin left after paying 10 for the search.
-    const std::pair<const char*, int> CASES[]{
-        {R"({"coin": -30})", 80},    {R"({"coin": -10})", 100},    {R"({"coin": 50})", 100},
-        {R"({"coin": "-30"})", 100}, {R"({"coin": -1e300})", 100}, {R"({"coin": null})", 100},
-        {R"("none")", 100}};
-    for (const auto& [change, coin] : CASES) {
+TEST_F(Commands, ARepliesCountOfWhatWasTakenOrCollectedIsBelievedOnlyWhenItIsAnAmount) {
+    // The player has 100 coin left after paying 10 for a search, or after being credited 10 for
+    // a harvest.
+    const std::pair<const char*, int> SEARCHES[]{{"-30", 80},       {"-10", 100},    {"50", 100},
+                                                 {R"("-30")", 100}, {"-1e300", 100}, {"null", 100}};
+    for (const auto& [coin, left] : SEARCHES) {
         load();
         answer("battle/GetPvpInfo",
-               fmt::format(R"({{"gameuid": "g2", "accountChange": {}}})", change));
+               fmt::format(R"({{"gameuid": "g2", "accountChange": {{"coin": {}}}}})", coin));
         send<GetPvpInfoCommand>(nullptr, 10);
-        EXPECT_EQ(player().coin(), coin) << change;
+        EXPECT_EQ(player().coin(), left) << "search " << coin;
+    }
+    const std::pair<const char*, int> HARVESTS[]{
+        {"4", 94}, {"10", 100}, {"-5", 100}, {"-2147483648", 100}, {"1e300", 100}, {"{}", 100}};
+    for (const auto& [coin, left] : HARVESTS) {
+        load();
+        answer("building/Harvest", fmt::format(R"({{"outputs": {{"coin": {}}}}})", coin));
+        send<HarvestBuildingCommand>(player().outputBuildings().front(), 5,
+                                     ResourceAmount{Resource::Coin, 10});
+        EXPECT_EQ(player().coin(), left) << "harvest " << coin;
     }
 }
 

@@ -3,10 +3,14 @@
 #include "game/business/CommandController.h"
 #include "game/business/CommandLinks.h"
 #include "game/model/GameObjectManager.h"
+#include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
 #include "rules/ErrorCode.h"
 #include "services/proxy/ServerErrorDialog.h"
 #include "services/utils/GameLog.h"
+
+#include <climits>
+#include <cmath>
 
 namespace tavrenn {
 namespace {
@@ -94,6 +98,14 @@ void AbstractAmfCommand::applyHeldResources(const Value& updatedBuildings) {
     if (const Ref<Player> player = activePlayer(); player && updatedBuildings.isList()) {
         player->updateInBuildingResource(updatedBuildings);
     }
+}
+
+std::optional<int> AbstractAmfCommand::amountIn(const Value& value) {
+    const double amount = value.toNumber();
+    if (!value.isNumber() || !(std::abs(amount) <= INT_MAX)) {
+        return std::nullopt;
+    }
+    return toInt(amount);
 }
 
 void AbstractSynchronousAmfCommand::execute() {

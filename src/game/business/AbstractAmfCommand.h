@@ -3,6 +3,8 @@
 #include "platform/core/Callback.h"
 #include "services/proxy/IAmfCommand.h"
 
+#include <optional>
+
 namespace tavrenn {
 
 class Player;
@@ -52,6 +54,9 @@ protected:
     static Ref<Player> activePlayer();
     /// Stores what the town hall and the storages now hold, if the reply lists it.
     static void applyHeldResources(const Value& updatedBuildings);
+    /// A whole amount that a reply states, of either sign; nothing for anything else, or for one
+    /// beyond what an amount of resources can be.
+    static std::optional<int> amountIn(const Value& value);
 
 private:
     Value::List _params;

@@ -4,9 +4,6 @@
 #include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
 #include "game/model/PlayerBuilding.h"
-#include "platform/value/Convert.h"
-
-#include <climits>
 
 namespace tavrenn {
 namespace {
@@ -47,13 +44,9 @@ GetPvpInfoCommand::GetPvpInfoCommand(ReplyCallback completion, int paidCoin)
 
 void GetPvpInfoCommand::onSuccess(const Value& data) {
     // What the server took for a search, if it says so: a price, never a gain.
-    const Value& said = data["accountChange"]["coin"];
-    if (const double change = said.toNumber();
-        _paidCoin > 0 && said.isNumber() && change <= 0 && change >= -INT_MAX) {
-        if (const int charged = toInt(-change); charged != _paidCoin) {
-            GameObjectManager::getInstance().changeResources(
-                {{Resource::Coin, _paidCoin - charged}});
-        }
+    if (const auto change = amountIn(data["accountChange"]["coin"]);
+        _paidCoin > 0 && change && *change <= 0 && -*change != _paidCoin) {
+        GameObjectManager::getInstance().changeResources({{Resource::Coin, _paidCoin + *change}});
     }
     if (data["underprotected"].toNumber() == 1) {
         linked<ICommandNotices>().showUnderProtection();

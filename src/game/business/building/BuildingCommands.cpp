@@ -166,9 +166,10 @@ void HarvestBuildingCommand::onSuccess(const Value& data) {
     if (data["outputs"].toBool()) {
         _producer->setHarvesttime(data["harvesttime"].toInt());
         if (_credited) {
-            const Value& collected = data["outputs"][rules::resourceName(_credited->prop)];
-            if (const int change = collected.toInt() - _credited->num; change != 0) {
-                GameObjectManager::getInstance().changeResources({{_credited->prop, change}});
+            const auto collected = amountIn(data["outputs"][rules::resourceName(_credited->prop)]);
+            if (collected && *collected >= 0 && *collected != _credited->num) {
+                GameObjectManager::getInstance().changeResources(
+                    {{_credited->prop, *collected - _credited->num}});
             }
         }
     }
