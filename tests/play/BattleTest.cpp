@@ -12,6 +12,7 @@
 #include "gateway/BaseGenerator.h"
 #include "platform/clip/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
 #include "platform/value/Convert.h"
 #include "rules/BattleMapInfo.h"
 #include "services/sound/NorvSoundManager.h"
@@ -153,6 +154,29 @@ TEST_F(Battle, ANewPlayerTrainsAndConquersTheFirstIsland) {
         EXPECT_THAT(shownTexts(), Contains("3/60"));
         restartAfter(HOUR);
     }
+}
+
+TEST_F(Battle, LootWithoutRoomFillsAStorageThatRoseDuringTheBattle) {
+    launch();
+    giveArmy({{WORKMAN, 20}});
+    editAccount([](gateway::Account& account) {
+        account.coin = 3000;
+        const int hut = std::ranges::find(account.base.buildings, rules::WORKER_HUT_ID,
+                                          &gateway::Building::itemid)
+                            ->dataid;
+        gateway::Building& storage = *std::ranges::find(
+            account.base.buildings, rules::COIN_STORAGE_ID, &gateway::Building::itemid);
+        // Its upgrade ends a few seconds into the battle.
+        const auto now = static_cast<gateway::Seconds>(deviceTime() / 1000);
+        storage.job = gateway::Job{gateway::Job::Kind::Upgrade, hut, now - 50, 60};
+    });
+    ASSERT_EQ(player().capOf(Resource::Coin), 3000);
+    attackNewestIsland();
+    deployAll(WORKMAN, landingCell());
+    const BattleResult result = fightToTheEnd();
+    ASSERT_GT(result.coin, 0);
+    EXPECT_EQ(player().coin(), 3000 + result.coin);
+    EXPECT_EQ(account().coin, player().coin());
 }
 
 TEST_F(Battle, TheChartScrollsAndOffersOnlyOpenIslands) {

@@ -105,14 +105,6 @@ void PlayerBuildingManager::finishDueBuildings() {
     }
 }
 
-int PlayerBuildingManager::dueLevel(PlayerBuilding& building) {
-    const bool isSpedUp = building.status() == ST_SPEEDUPED;
-    const BuildingStatus job = isSpedUp ? building.oldStatus() : building.status();
-    const bool isDue = building.dataid() > 0 && job == ST_UPGRADING &&
-                       (isSpedUp || building.upgradeTimePeriod().timeLeft() <= 0);
-    return building.level() + (isDue ? 1 : 0);
-}
-
 void PlayerBuildingManager::onTick(GameTickEvent& event) {
     if (event.tickTime - _lastPassTime < PASS_INTERVAL) {
         return;

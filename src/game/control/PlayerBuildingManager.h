@@ -31,8 +31,6 @@ public:
 
     /// Ends the constructions and upgrades that are over, whether or not the ticker is resting.
     void finishDueBuildings();
-    /// The level that the building has once they are ended, as the server counts it already.
-    static int dueLevel(PlayerBuilding& building);
 
 private:
     void onTick(GameTickEvent& event);

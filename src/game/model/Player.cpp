@@ -213,7 +213,7 @@ int Player::capOf(Resource resource) const {
         if (!container->hasRecord()) {
             GameLog::print("No storage row for ", container->itemid());
         }
-        capacities.push_back(container->ownedCapacity());
+        capacities.push_back(container->dueCapacity());
     }
     return rules::storageCap(capacities);
 }

@@ -148,6 +148,14 @@ TimePeriod PlayerBuilding::constructionTimePeriod() {
                          : _construction.emplace(periodFromNow(getBuildingTimeLeft()));
 }
 
+int PlayerBuilding::dueLevel() {
+    const bool isSpedUp = _status == ST_SPEEDUPED;
+    const BuildingStatus job = isSpedUp ? _oldStatus : _status;
+    const bool isDue =
+        dataid() > 0 && job == ST_UPGRADING && (isSpedUp || upgradeTimePeriod().timeLeft() <= 0);
+    return level() + (isDue ? 1 : 0);
+}
+
 TimePeriod PlayerBuilding::upgradeTimePeriod() {
     return _upgrade ? *_upgrade : _upgrade.emplace(periodFromNow(getBuildingTimeLeft()));
 }

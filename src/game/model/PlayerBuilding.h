@@ -65,6 +65,10 @@ public:
     void setUpgradeTimePeriod(std::optional<TimePeriod> period) { _upgrade = period; }
     void setRepairingTimePeriod(std::optional<TimePeriod> period) { _repair = period; }
 
+    /// Its level once the upgrade under way has ended, if its time is over: the server ends such
+    /// jobs before it answers anything, while the status ticker may be resting.
+    int dueLevel();
+
     /// Whether that job is running and out of time. On true its period is dropped.
     bool isConstructingOver();
     bool isUpgradingOver();

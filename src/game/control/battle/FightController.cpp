@@ -164,6 +164,7 @@ void FightController::whenBattleEnd() {
     // Stopped first, so that the troops that leave now are not recorded as dead.
     stop();
     IsoHeroManager::instance().stopBattle();
+    settleLoot();
     sendReport();
     dispose();
     GameController::getInstance().BattleOver();
@@ -224,6 +225,7 @@ void FightController::dispose() {
     GUI::instance().battleTopUI().stop();
     _startTime = 0;
     _records = {};
+    _credited.clear();
     _selectedPlayerPetItem.reset();
     clearHealthBars();
 }
@@ -328,8 +330,22 @@ bool FightController::addInvade(Resource resource, int dataid, BuildingType type
     const int room = attacker().capOf(resource) - attacker().amountOf(resource);
     if (room > 0) {
         GameObjectManager::getInstance().changeResources({{resource, std::min(amount, room)}});
+        _credited[resource] += std::min(amount, room);
     }
     return true;
+}
+
+void FightController::settleLoot() {
+    // The home's jobs rest during a battle. The server ends those that are over before it credits
+    // the loot, so a storage that has risen meanwhile takes what it had no room for before.
+    for (const Resource resource : {Resource::Coin, Resource::Oil}) {
+        const int owed = _records.lootOf(resource) - _credited[resource];
+        const int room = attacker().capOf(resource) - attacker().amountOf(resource);
+        if (owed > 0 && room > 0) {
+            GameObjectManager::getInstance().changeResources({{resource, std::min(owed, room)}});
+            _credited[resource] += std::min(owed, room);
+        }
+    }
 }
 
 void FightController::logAttackingBattle(const IsoHeroCharacter& troop, const IsoMapEntity* target,

@@ -6,6 +6,8 @@
 #include "rules/Battle.h"
 #include "services/utils/IDisposable.h"
 
+#include <map>
+
 namespace tavrenn {
 
 class BattlePetsPanel;
@@ -109,6 +111,8 @@ private:
     void init() override;
     /// Returns whether the loot counts.
     bool addInvade(Resource resource, int dataid, BuildingType type, int amount);
+    /// Credits the loot that found no room when it was taken but has it now.
+    void settleLoot();
     void showResult() const;
     void logResult() const;
     void sendReport() const;
@@ -123,6 +127,8 @@ private:
 
     rules::Destruction _destruction;
     BattleRecords _records;
+    /// How much of the loot has been credited so far: no more than the storages had room for.
+    std::map<Resource, int> _credited;
     Ref<TroopDeployer> _deployer;
     Weak<BattlePetsPanel> _selectedPlayerPetItem;
     std::vector<Ref<IsoMapEntityHealthBar>> _healthBars;

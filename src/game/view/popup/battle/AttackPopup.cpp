@@ -34,7 +34,7 @@ int matchPrice() {
     const GameObjectManager& manager = GameObjectManager::getInstance();
     const auto& player = manager.activePlayer();
     const auto hall = player ? player->getPlayerTownBuilding() : nullptr;
-    const int level = hall ? PlayerBuildingManager::dueLevel(*hall) : 1;
+    const int level = hall ? hall->dueLevel() : 1;
     return orBlank(manager.getPvpCostById(level)).cost;
 }
 
