@@ -127,6 +127,15 @@ TEST_F(Play, AReloadThatArrivesLateBringsThePlayerHome) {
     EXPECT_EQ(flow().targetPlayer().get(), &player());
 }
 
+TEST_F(Play, AnOpponentWhoArrivesAfterThePlayerHasSetOutElsewhereIsLeftOut) {
+    server.latency = SECOND;
+    flow().invadePlayer();
+    flow().getinPveMap(FIRST_MAP_ID);
+    waitForMap();
+    run(2 * SECOND);
+    EXPECT_EQ(flow().targetPlayer()->gameuid(), std::to_string(FIRST_MAP_ID));
+}
+
 TEST_F(Play, TheDeveloperKeysLeaveTheGamePlayable) {
     for (const int key : {'A', 'S', 'D', 'Q', 'Z', 'F'}) {
         pressKey(key);

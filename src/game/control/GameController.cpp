@@ -157,6 +157,7 @@ void GameController::loadOwnPlayer() {
     PlayerBuildingManager::instance().stop();
     // Should this fail, the session may have lapsed: by a login on another device, for one.
     _isSessionGood = false;
+    ++_journey;
     const auto onLoaded = [this](const Ref<Player>& player) {
         _isSessionGood = true;
         // A late reply may find the player elsewhere, with an army that has just been replaced.
@@ -171,6 +172,7 @@ void GameController::getinPveMap(int id) {
     prepareBattle(BattleType::PVE);
     setState(GameState::FIGHTWAITING);
     showLoading("loading battle map");
+    ++_journey;
 
     rules::CampaignLayout layout = rules::BattleMapInfo::getMapInfo(id);
     if (const PlayerPveLog* log = activePlayer()->pvelog()) {
@@ -186,12 +188,20 @@ void GameController::onPveDataLoaded(const rules::CampaignLayout& layout) {
 }
 
 void GameController::invadePlayer(const std::string& gameuid, int updatetime) {
-    scout(make<GetPvpInfoCommand>(gameuid, updatetime,
-                                  weakCall(this, &GameController::loadForeignPlayer)));
+    scout(make<GetPvpInfoCommand>(gameuid, updatetime, foreignPlayerOfNewJourney()));
 }
 
 void GameController::searchOpponent(int paidCoin) {
-    scout(make<GetPvpInfoCommand>(weakCall(this, &GameController::loadForeignPlayer), paidCoin));
+    scout(make<GetPvpInfoCommand>(foreignPlayerOfNewJourney(), paidCoin));
+}
+
+ReplyCallback GameController::foreignPlayerOfNewJourney() {
+    // A reply that was held up may come when the player has gone elsewhere, and is not for there.
+    return weakCall(this, [this, journey = ++_journey](const Value& record) {
+        if (journey == _journey) {
+            loadForeignPlayer(record);
+        }
+    });
 }
 
 void GameController::scout(const Ref<GetPvpInfoCommand>& command) {
@@ -208,14 +218,14 @@ void GameController::rePlayFightingHistory() {
         return;
     }
     setState(GameState::REFIGHT);
+    ++_journey;
     loadForeignPlayer(defender);
 }
 
 void GameController::visitNeighbor() {
     setState(GameState::NEIGHBOR);
     showLoading("loading");
-    make<VisitNeighborCommand>("111", "222", weakCall(this, &GameController::loadForeignPlayer))
-        ->execute();
+    make<VisitNeighborCommand>("111", "222", foreignPlayerOfNewJourney())->execute();
 }
 
 void GameController::loadForeignPlayer(const Value& record) {

@@ -5,6 +5,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "services/utils/IDisposable.h"
 
+#include <functional>
 #include <string>
 
 namespace tavrenn {
@@ -103,12 +104,16 @@ private:
     void loadOwnPlayer();
     void loadForeignPlayer(const Value& record);
     void scout(const Ref<GetPvpInfoCommand>& command);
+    /// Loads the record that the reply brings, unless another journey has begun meanwhile.
+    std::function<void(const Value&)> foreignPlayerOfNewJourney();
     void onMapReady();
     void initGameIsoObject();
     void onAllObjectsAdded();
 
     GameState _oldState = GameState::HOME;
     bool _isSessionGood = false;
+    /// Counts the maps that the player has set out for.
+    int _journey = 0;
     Ref<Player> _targetPlayer;
     Ref<Player> _fplayer;
     Ref<MapStreamer> _streamer;
