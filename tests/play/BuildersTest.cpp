@@ -122,6 +122,26 @@ TEST_F(Builders, AClearingIsPaidOnceWhetherThePlayerWaitsOrLeaves) {
     EXPECT_EQ(GameMap::instance().garbages().size(), garbage - 2);
 }
 
+TEST_F(Builders, AClearingKeepsItsBuilderWhileItsReplyIsOnItsWay) {
+    upgrade("Mortar");
+    server.latency = 3 * SECOND;
+    // The second does not wait for the reply to the first.
+    const auto clear = [this](std::string_view garbage) {
+        tap(lookFor(viewOf(building(garbage))));
+        run(SECOND / 2);
+        tap(*find("remove"));
+        step();
+    };
+    clear("TreeGarbage2");
+    clear("TreeGarbage3");
+    // The last builder is kept for the first clearing: the second is offered for gems.
+    ASSERT_TRUE(isWindowOpen());
+    tapButton("close");
+    settle();
+    EXPECT_EQ(server.received("building/RemoveGarbage").size(), 1U);
+    EXPECT_EQ(atWork().size(), 2U);
+}
+
 TEST_F(Builders, TwentyReloadsOfABaseAtWorkAddNoLiveObject) {
     upgrade("Mortar");
     lengthenJobs();

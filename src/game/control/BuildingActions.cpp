@@ -149,7 +149,8 @@ void startUpgrade(const Ref<PlayerBuilding>& building) {
 
 void clearGarbage(const Ref<PlayerBuilding>& garbage) {
     const auto pile = as<PlayerGarbage>(garbage);
-    if (pile->status() != ST_IDLE || !HomePlayerWorkerManager::instance().hasFreeWorkerBuilding()) {
+    if (pile->status() != ST_IDLE || RemoveGarbageCommand::isAwaited(*pile) ||
+        !HomePlayerWorkerManager::instance().hasFreeWorkerBuilding()) {
         return;
     }
     const ResourceChange cost{{pile->record().clean_cost_type, -pile->record().clean_cost_num}};

@@ -142,9 +142,17 @@ bool HomePlayerWorkerManager::onCleanTime(PlayerBuilding& building, int gems) {
     return true;
 }
 
+bool HomePlayerWorkerManager::hasBuilderToSpare() {
+    const Ref<Player>& player = GameObjectManager::getInstance().activePlayer();
+    const auto free = player ? std::ranges::count_if(player->workerBuildings(),
+                                                     [](const auto& hut) { return !hut->isBusy(); })
+                             : 0;
+    return free > RemoveGarbageCommand::awaitedCount();
+}
+
 bool HomePlayerWorkerManager::hasFreeWorkerBuilding(Callback onPaid, bool showDialog,
                                                     Callback onClose) {
-    if (getFreeWorkerBuilding()) {
+    if (hasBuilderToSpare()) {
         return true;
     }
     if (showDialog) {

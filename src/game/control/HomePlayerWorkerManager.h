@@ -34,6 +34,8 @@ public:
     bool hasFreeWorkerBuilding(Callback onPaid = {}, bool showDialog = true, Callback onClose = {});
     /// The first such hut, or null.
     static Ref<PlayerWorkerBuilding> getFreeWorkerBuilding();
+    /// Whether a hut is free for a new job: one that no clearing awaiting its reply will take.
+    static bool hasBuilderToSpare();
     static Ref<PlayerWorkerBuilding> getWorkerBuildingByBuildDataId(int dataid);
 
     /// Lets the huts whose builders are in show that they sleep.

@@ -9,6 +9,7 @@
 #include "game/model/PlayerWorkerBuilding.h"
 #include "platform/value/Convert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrenn {
@@ -19,6 +20,10 @@ constexpr int UNACKNOWLEDGED = -1;
 
 struct WaitingHarvests {
     int count = 0;
+};
+
+struct AwaitedClearings {
+    std::vector<const PlayerGarbage*> piles;
 };
 
 void applyUpdatetime(PlayerBuilding& building, const Value& data) {
@@ -248,9 +253,41 @@ RemoveGarbageCommand::RemoveGarbageCommand(Ref<PlayerGarbage> garbage, Type type
       _garbage(std::move(garbage)),
       _type(type) {}
 
+int RemoveGarbageCommand::awaitedCount() {
+    return static_cast<int>(single<AwaitedClearings>().piles.size());
+}
+
+bool RemoveGarbageCommand::isAwaited(const PlayerGarbage& garbage) {
+    return std::ranges::count(single<AwaitedClearings>().piles, &garbage) > 0;
+}
+
 void RemoveGarbageCommand::init() {
-    // Set aside until the reply charges it, so that it cannot be spent twice meanwhile.
+    // Set aside until the reply charges it, so that it cannot be spent twice meanwhile. The
+    // builder is kept for it too, though the clearing only starts with the reply.
     changeByPrice(-1);
+    if (_type == Type::Destroy) {
+        single<AwaitedClearings>().piles.push_back(_garbage.get());
+        _isAwaited = true;
+    }
+}
+
+RemoveGarbageCommand::~RemoveGarbageCommand() {
+    // Also when no reply ever comes: the builder must not stay kept.
+    endWait();
+}
+
+void RemoveGarbageCommand::endWait() {
+    if (std::exchange(_isAwaited, false)) {
+        auto& piles = single<AwaitedClearings>().piles;
+        if (const auto found = std::ranges::find(piles, _garbage.get()); found != piles.end()) {
+            piles.erase(found);
+        }
+    }
+}
+
+void RemoveGarbageCommand::onFailure(const Failure& failure) {
+    endWait();
+    AbstractSynchronousAmfCommand::onFailure(failure);
 }
 
 void RemoveGarbageCommand::changeByPrice(int sign) const {
@@ -262,6 +299,7 @@ void RemoveGarbageCommand::changeByPrice(int sign) const {
 }
 
 void RemoveGarbageCommand::onSuccess(const Value& data) {
+    endWait();
     applyUpdatetime(*_garbage, data);
     changeByPrice(+1);
     GameObjectManager::getInstance().applyAccountChange(data["accountChange"]);

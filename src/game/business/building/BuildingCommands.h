@@ -131,14 +131,22 @@ public:
     };
 
     explicit RemoveGarbageCommand(Ref<PlayerGarbage> garbage, Type type = Type::Destroy);
+    ~RemoveGarbageCommand() override;
+
+    /// The clearings asked for whose reply has not come: each will need a builder.
+    static int awaitedCount();
+    static bool isAwaited(const PlayerGarbage& garbage);
 
 private:
     void init() override;
     void onSuccess(const Value& data) override;
+    void onFailure(const Failure& failure) override;
     void changeByPrice(int sign) const;
+    void endWait();
 
     Ref<PlayerGarbage> _garbage;
     Type _type;
+    bool _isAwaited = false;
 };
 
 /// After the trap has left the map. The reply has the proceeds.

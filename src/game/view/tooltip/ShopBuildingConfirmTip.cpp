@@ -195,7 +195,7 @@ bool ShopBuildingConfirmTip::checkResource(Callback continuation) {
 void ShopBuildingConfirmTip::purchasePlayerBuilding(IsoBuilding& building) {
     const Ref<PlayerBuilding>& model = building.model();
     const ShopItem* item = model->shopItem();
-    const bool hasBuilder = isWall(building) || HomePlayerWorkerManager::getFreeWorkerBuilding();
+    const bool hasBuilder = isWall(building) || HomePlayerWorkerManager::hasBuilderToSpare();
     if (!item || !hasBuilder || !item->doBuy()) {
         return;
     }
