@@ -225,7 +225,14 @@ TEST_F(OverHttp, GarbageIsClearedATrapSoldAndAnAchievementClaimed) {
         EXPECT_EQ(player().getBuildingByDataId(dataid), nullptr);
     }
 
-    send<GetAchieveRewardCommand>(AchievementManager::GARBAGE_CLEARED, 1);
+    // Behind another request, and ahead of a shield paid at the tap, whose gems the claim's total
+    // does not count yet.
+    make<PromotionAPICommand>()->execute();
+    make<GetAchieveRewardCommand>(AchievementManager::GARBAGE_CLEARED, 1)->execute();
+    const ResourceChange price =
+        GameObjectManager::getInstance().shopItemMap().at("Shield").at("506001").price();
+    make<BuyShieldByPointsCommand>("506001", price)->execute();
+    settle();
     EXPECT_EQ(AchievementManager::getInstance().getAchievementRewardLevel("4"), 1);
     expectReloadAgrees("claiming");
 

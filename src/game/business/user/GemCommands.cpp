@@ -41,16 +41,17 @@ void BuySouceByPointsCommand::onSuccess(const Value& data) {
     GameObjectManager::getInstance().changeResources(changes);
 }
 
-void AbstractGemTotalCommand::onRequestSendStarted() {
-    if (const Ref<Player> player = activePlayer(); player && !_gemsWhenSent) {
-        _gemsWhenSent = player->points();
+void AbstractGemTotalCommand::execute() {
+    if (const Ref<Player> player = activePlayer()) {
+        _gemsWhenQueued = player->points();
     }
-    AbstractSynchronousAmfCommand::onRequestSendStarted();
+    AbstractSynchronousAmfCommand::execute();
 }
 
 Value AbstractGemTotalCommand::upToDate(Value data) const {
-    if (const Ref<Player> player = activePlayer(); player && _gemsWhenSent && data.has("points")) {
-        const double spent = static_cast<double>(*_gemsWhenSent) - player->points();
+    if (const Ref<Player> player = activePlayer();
+        player && _gemsWhenQueued && data.has("points")) {
+        const double spent = static_cast<double>(*_gemsWhenQueued) - player->points();
         data.set("points", std::max(data["points"].toInt() - spent, 0.0));
     }
     return data;

@@ -28,16 +28,18 @@ private:
 /// A command whose reply states the player's gems, and not their change.
 class AbstractGemTotalCommand : public AbstractSynchronousAmfCommand {
 public:
-    void onRequestSendStarted() override;
+    void execute() override;
 
 protected:
     using AbstractSynchronousAmfCommand::AbstractSynchronousAmfCommand;
 
-    /// The reply's data, less the gems that the player has spent since the request left.
+    /// The reply's data, less the gems that the player has spent, and plus those gained, since
+    /// the command joined the queue. What later commands took or gave at the tap is not yet in
+    /// the server's total, for their requests leave after this one.
     Value upToDate(Value data) const;
 
 private:
-    std::optional<int> _gemsWhenSent;
+    std::optional<int> _gemsWhenQueued;
 };
 
 class BuyShieldByPointsCommand : public AbstractGemTotalCommand {
