@@ -225,9 +225,10 @@ TEST_F(OverHttp, GarbageIsClearedATrapSoldAndAnAchievementClaimed) {
         EXPECT_EQ(player().getBuildingByDataId(dataid), nullptr);
     }
 
-    // Behind another request, and ahead of a shield paid at the tap, whose gems the claim's total
-    // does not count yet.
+    // Behind a purchase whose reply takes its gems, which the claim's total counts already, and
+    // ahead of a shield paid at the tap, whose gems it does not count yet.
     make<PromotionAPICommand>()->execute();
+    make<BuySouceByPointsCommand>("502002")->execute();
     make<GetAchieveRewardCommand>(AchievementManager::GARBAGE_CLEARED, 1)->execute();
     const ResourceChange price =
         GameObjectManager::getInstance().shopItemMap().at("Shield").at("506001").price();

@@ -15,6 +15,23 @@
 namespace tavrenn {
 namespace {
 
+struct GemsMovedByReplies {
+    std::int64_t total = 0;
+};
+
+std::int64_t activeGems() {
+    const Ref<Player>& player = GameObjectManager::getInstance().activePlayer();
+    return player ? player->points() : 0;
+}
+
+/// Runs a reply's handler, and counts what it did to the gems.
+template <class Handle>
+void countingGems(const Handle& handle) {
+    const std::int64_t before = activeGems();
+    handle();
+    single<GemsMovedByReplies>().total += activeGems() - before;
+}
+
 /// A list is as long as its highest index, so an absurd data id must not get into one.
 constexpr int MAX_LISTED_DATAID = 0xFFFF;
 
@@ -88,6 +105,18 @@ bool AbstractAmfCommand::requireRecord(const Value& data) {
         onFailure({Failure::Cause::Incomplete, "the reply has no data"});
     }
     return data.isObject();
+}
+
+void AbstractAmfCommand::result(const Value& data) {
+    countingGems([&] { onSuccess(data); });
+}
+
+void AbstractAmfCommand::fault(const Failure& failure) {
+    countingGems([&] { onFailure(failure); });
+}
+
+std::int64_t AbstractAmfCommand::gemsMovedByReplies() {
+    return single<GemsMovedByReplies>().total;
 }
 
 Ref<Player> AbstractAmfCommand::activePlayer() {

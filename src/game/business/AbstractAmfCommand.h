@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "services/proxy/IAmfCommand.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tavrenn {
@@ -34,8 +35,12 @@ public:
     void setOnConnectionOpenCallback(Callback callback) { _onConnectionOpen = std::move(callback); }
     void onRequestSendStarted() override;
 
-    void result(const Value& data) final { onSuccess(data); }
-    void fault(const Failure& failure) final { onFailure(failure); }
+    void result(const Value& data) final;
+    void fault(const Failure& failure) final;
+
+    /// The gems that replies have given or taken, all told: what changes them otherwise was done
+    /// at a tap.
+    static std::int64_t gemsMovedByReplies();
 
 protected:
     /// The name is also the command string. Without a record the command has no parameters.

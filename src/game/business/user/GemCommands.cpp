@@ -44,6 +44,7 @@ void BuySouceByPointsCommand::onSuccess(const Value& data) {
 void AbstractGemTotalCommand::execute() {
     if (const Ref<Player> player = activePlayer()) {
         _gemsWhenQueued = player->points();
+        _movedByRepliesWhenQueued = gemsMovedByReplies();
     }
     AbstractSynchronousAmfCommand::execute();
 }
@@ -51,7 +52,10 @@ void AbstractGemTotalCommand::execute() {
 Value AbstractGemTotalCommand::upToDate(Value data) const {
     if (const Ref<Player> player = activePlayer();
         player && _gemsWhenQueued && data.has("points")) {
-        const double spent = static_cast<double>(*_gemsWhenQueued) - player->points();
+        // Replies to commands ahead of this one changed what the server has counted already.
+        const auto byReplies =
+            static_cast<double>(gemsMovedByReplies() - _movedByRepliesWhenQueued);
+        const double spent = static_cast<double>(*_gemsWhenQueued) - player->points() + byReplies;
         data.set("points", std::max(data["points"].toInt() - spent, 0.0));
     }
     return data;

@@ -33,13 +33,14 @@ public:
 protected:
     using AbstractSynchronousAmfCommand::AbstractSynchronousAmfCommand;
 
-    /// The reply's data, less the gems that the player has spent, and plus those gained, since
-    /// the command joined the queue. What later commands took or gave at the tap is not yet in
-    /// the server's total, for their requests leave after this one.
+    /// The reply's data, less the gems that the player has spent at a tap since the command
+    /// joined the queue: the commands tapped later have requests that leave after this one, so
+    /// the server's total leaves them out.
     Value upToDate(Value data) const;
 
 private:
     std::optional<int> _gemsWhenQueued;
+    std::int64_t _movedByRepliesWhenQueued = 0;
 };
 
 class BuyShieldByPointsCommand : public AbstractGemTotalCommand {
