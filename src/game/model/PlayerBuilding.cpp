@@ -148,11 +148,12 @@ TimePeriod PlayerBuilding::constructionTimePeriod() {
                          : _construction.emplace(periodFromNow(getBuildingTimeLeft()));
 }
 
-int PlayerBuilding::dueLevel() {
+int PlayerBuilding::dueLevel() const {
     const bool isSpedUp = _status == ST_SPEEDUPED;
     const BuildingStatus job = isSpedUp ? _oldStatus : _status;
-    const bool isDue =
-        dataid() > 0 && job == ST_UPGRADING && (isSpedUp || upgradeTimePeriod().timeLeft() <= 0);
+    // Only looks: the first reading of the period fixes it, and that is the ticker's to do.
+    const bool isOver = _upgrade ? _upgrade->timeLeft() <= 0 : getBuildingTimeLeft() <= 0;
+    const bool isDue = dataid() > 0 && job == ST_UPGRADING && (isSpedUp || isOver);
     return level() + (isDue ? 1 : 0);
 }
 

@@ -67,7 +67,7 @@ public:
 
     /// Its level once the upgrade under way has ended, if its time is over: the server ends such
     /// jobs before it answers anything, while the status ticker may be resting.
-    int dueLevel();
+    int dueLevel() const;
 
     /// Whether that job is running and out of time. On true its period is dropped.
     bool isConstructingOver();

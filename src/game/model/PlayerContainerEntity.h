@@ -34,7 +34,7 @@ public:
     /// What it adds to its owner's cap or camp room: nothing until it has been bought.
     int ownedCapacity() const { return isOnOffer() ? 0 : getMaxNumber(); }
     /// The same, at the level that an upgrade whose time is over gives it.
-    int dueCapacity() { return isOnOffer() ? 0 : record().getInputByLevel(dueLevel()); }
+    int dueCapacity() const { return isOnOffer() ? 0 : record().getInputByLevel(dueLevel()); }
 
     /// The room taken by the troops put into this camp since the home map was built.
     int allPetsPopulation() const { return _allPetsPopulation; }
