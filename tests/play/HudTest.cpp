@@ -61,11 +61,18 @@ TEST_F(Hud, AttackingWithoutTroopsOnlyPointsAtTheBarracks) {
 
 TEST_F(Hud, AnAchievementIsClaimedOnceHoweverOftenItIsTapped) {
     editAccount(raiseHallToLevel3);
-    server.latency = 500;
     tapButton("achievements");
+    server.latency = 3 * SECOND;
     EXPECT_THAT(shownTexts(), Contains("Stars earned: 0/30"));
     ASSERT_NE(find("claim"), nullptr);
     tap(*find("claim"));
+    tap(*find("claim"));
+    // A window opened again while the reply is on its way still offers the claim.
+    tap(*find("close"));
+    run(SECOND / 2);
+    tap(*find("achievements"));
+    run(SECOND);
+    ASSERT_NE(find("claim"), nullptr);
     tap(*find("claim"));
     settle();
 

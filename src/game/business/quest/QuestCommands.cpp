@@ -4,7 +4,16 @@
 #include "game/business/CommandLinks.h"
 #include "game/model/GameObjectManager.h"
 
+#include <algorithm>
+
 namespace tavrenn {
+namespace {
+
+struct AwaitedClaims {
+    std::vector<std::string> ids;
+};
+
+} // namespace
 
 GetUserQuestCommand::GetUserQuestCommand(ReplyCallback completion)
     : AbstractSynchronousAmfCommand("GetUserQuest"), _completion(std::move(completion)) {}
@@ -45,9 +54,32 @@ GetAchieveRewardCommand::GetAchieveRewardCommand(const std::string& achievementI
     : AbstractGemTotalCommand("GetAchieveReward",
                               Value::object({{"itemid", achievementId}, {"level", level}})),
       _achievementId(achievementId),
-      _completion(std::move(completion)) {}
+      _completion(std::move(completion)) {
+    single<AwaitedClaims>().ids.push_back(achievementId);
+}
+
+GetAchieveRewardCommand::~GetAchieveRewardCommand() {
+    endWait();
+}
+
+bool GetAchieveRewardCommand::isAwaited(const std::string& achievementId) {
+    return std::ranges::count(single<AwaitedClaims>().ids, achievementId) > 0;
+}
+
+void GetAchieveRewardCommand::endWait() {
+    if (std::exchange(_isAwaited, false)) {
+        auto& ids = single<AwaitedClaims>().ids;
+        ids.erase(std::ranges::find(ids, _achievementId));
+    }
+}
+
+void GetAchieveRewardCommand::onFailure(const Failure& failure) {
+    endWait();
+    AbstractGemTotalCommand::onFailure(failure);
+}
 
 void GetAchieveRewardCommand::onSuccess(const Value& data) {
+    endWait();
     complete(_completion);
     if (data.isObject()) {
         GameObjectManager::getInstance().refreshActivePlayer(upToDate(data));

@@ -41,12 +41,19 @@ public:
 class GetAchieveRewardCommand : public AbstractGemTotalCommand {
 public:
     GetAchieveRewardCommand(const std::string& achievementId, int level, Callback completion = {});
+    ~GetAchieveRewardCommand() override;
+
+    /// Whether a claim of the achievement awaits its reply: a second would claim the same level.
+    static bool isAwaited(const std::string& achievementId);
 
 private:
     void onSuccess(const Value& data) override;
+    void onFailure(const Failure& failure) override;
+    void endWait();
 
     std::string _achievementId;
     Callback _completion;
+    bool _isAwaited = true;
 };
 
 /// Asks whether there is a promotion, and shows it.

@@ -144,7 +144,8 @@ Ref<DisplayObject> AchievementPanel::makeProgress() const {
 }
 
 void AchievementPanel::claim() {
-    if (std::exchange(_isClaiming, true)) {
+    // A window opened again while the claim's reply is on its way shows the old level still.
+    if (GetAchieveRewardCommand::isAwaited(data()->id) || std::exchange(_isClaiming, true)) {
         return;
     }
     // The command goes on to update the window, which draws this row again.
