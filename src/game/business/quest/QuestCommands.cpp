@@ -68,8 +68,11 @@ bool GetAchieveRewardCommand::isAwaited(const std::string& achievementId) {
 
 void GetAchieveRewardCommand::endWait() {
     if (std::exchange(_isAwaited, false)) {
+        // A restart may have begun the list afresh.
         auto& ids = single<AwaitedClaims>().ids;
-        ids.erase(std::ranges::find(ids, _achievementId));
+        if (const auto found = std::ranges::find(ids, _achievementId); found != ids.end()) {
+            ids.erase(found);
+        }
     }
 }
 
