@@ -1,3 +1,4 @@
+#include "game/business/user/GemCommands.h"
 #include "game/control/BuildingActions.h"
 #include "game/control/ProducePetsManager.h"
 #include "game/control/area/HomeHerosManager.h"
@@ -229,6 +230,19 @@ TEST_F(Training, FinishTakesItsGemsOnceAndFreezesTheQueueMeanwhile) {
     EXPECT_EQ(armyOf(MARKSMAN), 1);
     EXPECT_EQ(queue(), "");
     expectRestartAgrees();
+}
+
+TEST_F(Training, FinishStaysPaidForWhenAGemTotalLeavesBeforeIt) {
+    queueUp("Workman", 2);
+    server.latency = 2 * SECOND;
+    tap(*find("finish"));
+    run(SECOND / 2);
+    // Sent while the queue's reply is on its way, the shield's request leaves before the
+    // finish's, so the gem total in its reply does not count the finish yet.
+    make<BuyShieldByPointsCommand>("506001")->execute();
+    settle();
+    EXPECT_THAT(server.received("building/FinishProducePets"), SizeIs(1));
+    expectReloadAgrees();
 }
 
 TEST_F(Training, RefusalsSayWhyAndTakeNothing) {

@@ -17,6 +17,7 @@ namespace {
 
 struct GemsMovedByReplies {
     std::int64_t total = 0;
+    int handlersRunning = 0;
 };
 
 std::int64_t activeGems() {
@@ -27,9 +28,17 @@ std::int64_t activeGems() {
 /// Runs a reply's handler, and counts what it did to the gems.
 template <class Handle>
 void countingGems(const Handle& handle) {
+    GemsMovedByReplies& moved = single<GemsMovedByReplies>();
     const std::int64_t before = activeGems();
-    handle();
-    single<GemsMovedByReplies>().total += activeGems() - before;
+    ++moved.handlersRunning;
+    try {
+        handle();
+    } catch (...) {
+        --moved.handlersRunning;
+        throw;
+    }
+    --moved.handlersRunning;
+    moved.total += activeGems() - before;
 }
 
 /// A list is as long as its highest index, so an absurd data id must not get into one.
@@ -117,6 +126,16 @@ void AbstractAmfCommand::fault(const Failure& failure) {
 
 std::int64_t AbstractAmfCommand::gemsMovedByReplies() {
     return single<GemsMovedByReplies>().total;
+}
+
+bool AbstractAmfCommand::spendForNewRequest(const std::function<bool()>& spend) {
+    GemsMovedByReplies& moved = single<GemsMovedByReplies>();
+    const std::int64_t before = activeGems();
+    const bool isSpent = spend();
+    if (moved.handlersRunning > 0) {
+        moved.total -= activeGems() - before;
+    }
+    return isSpent;
 }
 
 Ref<Player> AbstractAmfCommand::activePlayer() {

@@ -41,6 +41,10 @@ public:
     /// The gems that replies have given or taken, all told: what changes them otherwise was done
     /// at a tap.
     static std::int64_t gemsMovedByReplies();
+    /// Runs a spend of gems that a request about to be sent reports, and says whether it was made.
+    /// Made in a reply's handler, it is still the player's: the totals in replies to the requests
+    /// ahead of that one leave it out.
+    static bool spendForNewRequest(const std::function<bool()>& spend);
 
 protected:
     /// The name is also the command string. Without a record the command has no parameters.

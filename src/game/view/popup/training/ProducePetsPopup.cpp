@@ -1,5 +1,6 @@
 #include "game/view/popup/training/ProducePetsPopup.h"
 
+#include "game/business/AbstractAmfCommand.h"
 #include "game/control/GameLoop.h"
 #include "game/control/ProducePetsManager.h"
 #include "game/model/GameObjectManager.h"
@@ -256,8 +257,12 @@ void ProducePetsPopup::finish(int dataid) {
         close();
     }
     const int gems = queues().finishPrice(dataid);
+    // This runs in the handler of the queue's reply; the gems go with the request sent now.
     if (isAtHome() && !queues().queueOf(dataid).empty() &&
-        GameObjectManager::getInstance().reducePlayerResource({{Resource::Points, -gems}})) {
+        AbstractAmfCommand::spendForNewRequest([gems] {
+            return GameObjectManager::getInstance().reducePlayerResource(
+                {{Resource::Points, -gems}});
+        })) {
         queues().doFinish(dataid, gems);
     }
 }
