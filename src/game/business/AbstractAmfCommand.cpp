@@ -3,7 +3,6 @@
 #include "game/business/CommandController.h"
 #include "game/business/CommandLinks.h"
 #include "game/model/GameObjectManager.h"
-#include "game/model/GameState.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
 #include "rules/ErrorCode.h"
@@ -84,12 +83,6 @@ Value::List AbstractAmfCommand::producePetTime() const {
 }
 
 std::string AbstractAmfCommand::playerpets() const {
-    // The troops landed so far have left the army, and the battle's log takes them off on the
-    // server: reported before it, they would be taken twice.
-    return isInBattle() ? std::string() : armyText();
-}
-
-std::string AbstractAmfCommand::armyText() {
     std::vector<std::string> entries;
     if (const Ref<Player> player = activePlayer()) {
         for (const Ref<PlayerPetGroup>& group : player->pets()) {

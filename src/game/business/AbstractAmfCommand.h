@@ -29,7 +29,7 @@ public:
     void updateQuestPush(const Value::List& entries);
     Value::List updateProducePets() const override;
     Value::List producePetTime() const override;
-    /// The active player's army as "troop:count" entries joined by commas, outside a battle.
+    /// The active player's army as "troop:count" entries joined by commas.
     std::string playerpets() const override;
 
     void setOnConnectionOpenCallback(Callback callback) { _onConnectionOpen = std::move(callback); }
@@ -61,8 +61,6 @@ protected:
 
     /// Null before the first load.
     static Ref<Player> activePlayer();
-    /// The active player's army as "troop:count" entries joined by commas.
-    static std::string armyText();
     /// Stores what the town hall and the storages now hold, if the reply lists it.
     static void applyHeldResources(const Value& updatedBuildings);
     /// A whole amount that a reply states, of either sign; nothing for anything else, or for one

@@ -26,13 +26,6 @@ inline bool isAtHome() {
     return gameState() == GameState::HOME;
 }
 
-/// From the scouting of a base until the battle's log has been sent.
-inline bool isInBattle() {
-    const GameState state = gameState();
-    return state == GameState::FIGHTWAITING || state == GameState::REVENGE ||
-           state == GameState::FIGHT;
-}
-
 /// Only stores the state. For the game flow, which announces the change, and for tests.
 void storeGameState(GameState state);
 

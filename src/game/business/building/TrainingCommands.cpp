@@ -17,7 +17,7 @@ void ProducePetCommand::init() {
     setParam("producepets", training.getProducePetsForMetadata()[_barrackDataid]);
     setParam("producetime", toInt(training.producePetsTimeArr()[_barrackDataid]));
     setParam("oil", _oilChange);
-    setParam("updatePets", armyText());
+    setParam("updatePets", playerpets());
 }
 
 void ProducePetCommand::onSuccess(const Value& data) {
