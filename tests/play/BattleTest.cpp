@@ -1,6 +1,7 @@
 #include "play/Battle.h"
 
 #include "engine/iso/actions/CharacterSheet.h"
+#include "game/business/pay/PaymentProxyCommand.h"
 #include "game/control/GameController.h"
 #include "game/control/area/IsoHeroManager.h"
 #include "game/control/battle/FightController.h"
@@ -260,6 +261,21 @@ TEST_F(Battle, AnInterruptedBattleLeavesNothingBehind) {
     tapCell(landingCell());
     tapButton("endBattle");
     EXPECT_EQ(fightToTheEnd().troops, (std::vector<TroopCount>{{WORKMAN, 1}}));
+}
+
+TEST_F(Battle, TroopsLandedBeforeAPaymentAreTakenOnce) {
+    launch();
+    giveArmy({{WORKMAN, 3}});
+    findMatch();
+    tapCell(landingCell());
+    PaymentProxyCommand::doPayment(PaymentProxyCommand::getPayInfo().at(1));
+    run(2 * SECOND);
+    tapButton("endBattle");
+    fightToTheEnd();
+    returnHome();
+    EXPECT_EQ(account().troops[WORKMAN], 2);
+    reloadHome();
+    EXPECT_EQ(player().getPlayerPetById(WORKMAN)->number(), 2);
 }
 
 TEST_F(Battle, TheArmysSheetsAreReadyBeforeTheFirstDrop) {

@@ -3,6 +3,7 @@
 #include "game/business/CommandController.h"
 #include "game/business/CommandLinks.h"
 #include "game/model/GameObjectManager.h"
+#include "game/model/GameState.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
 #include "rules/ErrorCode.h"
@@ -59,7 +60,7 @@ Value::List indexedByDataid(const std::map<int, Entry>& entries) {
 } // namespace
 
 AbstractAmfCommand::AbstractAmfCommand(std::string name, Value record)
-    : IAmfCommand(std::move(name)) {
+    : IAmfCommand(std::move(name)), _isMadeInBattle(gameState() == GameState::FIGHT) {
     if (!record.isUndefined()) {
         _params.push_back(std::move(record));
     }
@@ -75,14 +76,20 @@ void AbstractAmfCommand::updateQuestPush(const Value::List& entries) {
 }
 
 Value::List AbstractAmfCommand::updateProducePets() const {
-    return indexedByDataid(linked<ITrainingState>().getProducePetsForMetadata());
+    return _isMadeInBattle ? Value::List()
+                           : indexedByDataid(linked<ITrainingState>().getProducePetsForMetadata());
 }
 
 Value::List AbstractAmfCommand::producePetTime() const {
-    return indexedByDataid(linked<ITrainingState>().producePetsTimeArr());
+    return _isMadeInBattle ? Value::List()
+                           : indexedByDataid(linked<ITrainingState>().producePetsTimeArr());
 }
 
 std::string AbstractAmfCommand::playerpets() const {
+    return _isMadeInBattle ? std::string() : armyText();
+}
+
+std::string AbstractAmfCommand::armyText() {
     std::vector<std::string> entries;
     if (const Ref<Player> player = activePlayer()) {
         for (const Ref<PlayerPetGroup>& group : player->pets()) {

@@ -27,9 +27,10 @@ public:
     Value::List updateQuest() const override { return _updateQuest; }
     void setUpdateQuest(Value::List entries) { _updateQuest = std::move(entries); }
     void updateQuestPush(const Value::List& entries);
+    /// The training state: the queues, their start times, and the active player's army as
+    /// "troop:count" entries joined by commas. None for a command made during a battle.
     Value::List updateProducePets() const override;
     Value::List producePetTime() const override;
-    /// The active player's army as "troop:count" entries joined by commas.
     std::string playerpets() const override;
 
     void setOnConnectionOpenCallback(Callback callback) { _onConnectionOpen = std::move(callback); }
@@ -56,11 +57,15 @@ protected:
     virtual void onFailure(const Failure& failure);
 
     void setParam(std::string_view key, Value value);
+    /// For a battle's own log, whose training state shows the army as the log has left it.
+    void reportTrainingStateInBattle() { _isMadeInBattle = false; }
     /// For commands that cannot do without a record in the reply: fails them when there is none.
     bool requireRecord(const Value& data);
 
     /// Null before the first load.
     static Ref<Player> activePlayer();
+    /// The active player's army as "troop:count" entries joined by commas.
+    static std::string armyText();
     /// Stores what the town hall and the storages now hold, if the reply lists it.
     static void applyHeldResources(const Value& updatedBuildings);
     /// A whole amount that a reply states, of either sign; nothing for anything else, or for one
@@ -68,6 +73,10 @@ protected:
     static std::optional<int> amountIn(const Value& value);
 
 private:
+    /// The army lacks the troops landed so far, which the battle's log takes off on the server.
+    /// Reported before that log, they would be taken twice; and the queues go unreported with the
+    /// army, or units that have left them would be lost on the way.
+    bool _isMadeInBattle;
     Value::List _params;
     Value::List _updateQuest;
     Callback _onConnectionOpen;

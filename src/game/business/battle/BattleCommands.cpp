@@ -78,6 +78,7 @@ PveBattleLogCommand::PveBattleLogCommand(const PveBattleLog& log)
     setParam("destroy", log.destroy);
     setParam("invadeOil", log.invadeOil);
     setParam("invadeCoin", log.invadeCoin);
+    reportTrainingStateInBattle();
 }
 
 void PveBattleLogCommand::onSuccess(const Value& data) {

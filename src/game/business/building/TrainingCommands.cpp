@@ -17,7 +17,7 @@ void ProducePetCommand::init() {
     setParam("producepets", training.getProducePetsForMetadata()[_barrackDataid]);
     setParam("producetime", toInt(training.producePetsTimeArr()[_barrackDataid]));
     setParam("oil", _oilChange);
-    setParam("updatePets", playerpets());
+    setParam("updatePets", armyText());
 }
 
 void ProducePetCommand::onSuccess(const Value& data) {
