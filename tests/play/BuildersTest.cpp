@@ -83,6 +83,23 @@ TEST_F(Builders, NoJobEndsUnderAnOpenWindow) {
     EXPECT_EQ(building("Mortar").level(), 2);
 }
 
+TEST_F(Builders, AJobThatEndsUnderItsCancelOrSpeedUpDialogIsFinished) {
+    const int gems = player().points();
+    for (const auto& [action, key] : {std::pair{"cancelJob", "Mortar"}, {"speedUp", "Barrack"}}) {
+        upgrade(key);
+        tapBuilding(key);
+        tapButton(action);
+        passTime(building(key).upgradeTimePeriod().timeLeft() + MINUTE);
+        tapButton("ok");
+        run(1.1 * SECOND);
+        EXPECT_EQ(building(key).status(), ST_IDLE) << action;
+        EXPECT_EQ(building(key).level(), 2) << action;
+    }
+    EXPECT_EQ(player().points(), gems);
+    EXPECT_TRUE(server.received("building/StopWorker").empty());
+    EXPECT_TRUE(server.received("building/SpeedUpWorker").empty());
+}
+
 TEST_F(Builders, WhenAllAreBusyGemsFinishTheCheapestJobAndFreeItsBuilderAtOnce) {
     editAccount([](gateway::Account& account) { account.coin = account.oil = 3000; });
     upgrade("Barrack");

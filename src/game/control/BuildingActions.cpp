@@ -2,6 +2,7 @@
 
 #include "game/business/building/BuildingCommands.h"
 #include "game/control/HomePlayerWorkerManager.h"
+#include "game/control/PlayerBuildingManager.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/GameState.h"
 #include "game/model/Player.h"
@@ -25,7 +26,10 @@ namespace {
 
 using enum BuildingStatus;
 
+/// After a confirmation: the ticker rests under the dialog, and the server has ended by its clock
+/// the jobs that are over, which could then be neither cancelled nor sped up.
 bool isStillWorkedOn(const PlayerBuilding& building) {
+    PlayerBuildingManager::instance().finishDueBuildings();
     return isOnHomeMap(building) && hasRunningJob(building);
 }
 
