@@ -1,5 +1,6 @@
 #include "game/business/user/GemCommands.h"
 #include "game/control/BuildingActions.h"
+#include "game/control/GameController.h"
 #include "game/control/ProducePetsManager.h"
 #include "game/control/area/HomeHerosManager.h"
 #include "game/view/components/buttons/AbstractButton.h"
@@ -242,6 +243,18 @@ TEST_F(Training, FinishStaysPaidForWhenAGemTotalLeavesBeforeIt) {
     make<BuyShieldByPointsCommand>("506001")->execute();
     settle();
     EXPECT_THAT(server.received("building/FinishProducePets"), SizeIs(1));
+    expectReloadAgrees();
+}
+
+TEST_F(Training, AFinishWhoseQueueRepliesAfterAReloadBeganIsLeftUndone) {
+    queueUp("Workman", 2);
+    server.latency = 2 * SECOND;
+    tap(*find("finish"));
+    run(SECOND / 2);
+    GameController::getInstance().goHome();
+    settle();
+    EXPECT_THAT(server.received("building/FinishProducePets"), IsEmpty());
+    EXPECT_NE(queue(), "");
     expectReloadAgrees();
 }
 

@@ -66,6 +66,9 @@ public:
     /// Reloads the player and rebuilds the home map. After a login or a load that has not
     /// succeeded it logs in first.
     void goHome(bool showLoading = true);
+    /// Changes whenever the player sets out for a map, their own included: a reply that comes
+    /// after that is not for the map on screen.
+    int journey() const { return _journey; }
 
     /// Scouts a campaign map.
     void getinPveMap(int id);

@@ -1,6 +1,7 @@
 #include "game/view/popup/training/ProducePetsPopup.h"
 
 #include "game/business/AbstractAmfCommand.h"
+#include "game/control/GameController.h"
 #include "game/control/GameLoop.h"
 #include "game/control/ProducePetsManager.h"
 #include "game/model/GameObjectManager.h"
@@ -245,12 +246,16 @@ void ProducePetsPopup::onFinish() {
     }
     _isFinishing = true;
     const int dataid = _barrack->dataid();
-    queues().sendCommand(dataid, weakCall(this, [this, dataid] { finish(dataid); }));
+    const int journey = GameController::getInstance().journey();
+    queues().sendCommand(dataid,
+                         weakCall(this, [this, dataid, journey] { finish(dataid, journey); }));
 }
 
-void ProducePetsPopup::finish(int dataid) {
+void ProducePetsPopup::finish(int dataid, int journey) {
     // Filled again before the reply came, the window may show a queue that nobody asked to finish.
-    if (!_isFinishing || dataid != _barrack->dataid()) {
+    // And a base that is being loaded again will have the queue that the server has.
+    if (!_isFinishing || dataid != _barrack->dataid() ||
+        journey != GameController::getInstance().journey()) {
         return;
     }
     if (stage()) {

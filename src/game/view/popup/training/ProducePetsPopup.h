@@ -58,7 +58,7 @@ private:
     /// Whether changes to the queue would still be reported.
     bool isEditable() const;
     void onFinish();
-    void finish(int dataid);
+    void finish(int dataid, int journey);
 
     Ref<PlayerBarrackBuilding> _barrack;
     bool _isFinishing = false;
