@@ -39,6 +39,16 @@ protected:
                ProducePetsPanel::Look::Bright;
     }
 
+    /// Taps "finish" for two units, and does something else while the queue's reply is on its way.
+    void finishAndMeanwhile(const std::function<void()>& meanwhile) {
+        queueUp("Workman", 2);
+        server.latency = 2 * SECOND;
+        tap(*find("finish"));
+        run(SECOND / 2);
+        meanwhile();
+        settle();
+    }
+
     void hold(std::string_view name, double milliseconds) {
         const Point point = centreOf(*find(name));
         press(point);
@@ -234,25 +244,15 @@ TEST_F(Training, FinishTakesItsGemsOnceAndFreezesTheQueueMeanwhile) {
 }
 
 TEST_F(Training, FinishStaysPaidForWhenAGemTotalLeavesBeforeIt) {
-    queueUp("Workman", 2);
-    server.latency = 2 * SECOND;
-    tap(*find("finish"));
-    run(SECOND / 2);
-    // Sent while the queue's reply is on its way, the shield's request leaves before the
-    // finish's, so the gem total in its reply does not count the finish yet.
-    make<BuyShieldByPointsCommand>("506001")->execute();
-    settle();
+    // The shield's request leaves before the finish's, so the gem total in its reply does not
+    // count the finish yet.
+    finishAndMeanwhile([] { make<BuyShieldByPointsCommand>("506001")->execute(); });
     EXPECT_THAT(server.received("building/FinishProducePets"), SizeIs(1));
     expectReloadAgrees();
 }
 
 TEST_F(Training, AFinishWhoseQueueRepliesAfterAReloadBeganIsLeftUndone) {
-    queueUp("Workman", 2);
-    server.latency = 2 * SECOND;
-    tap(*find("finish"));
-    run(SECOND / 2);
-    GameController::getInstance().goHome();
-    settle();
+    finishAndMeanwhile([] { GameController::getInstance().goHome(); });
     EXPECT_THAT(server.received("building/FinishProducePets"), IsEmpty());
     EXPECT_NE(queue(), "");
     expectReloadAgrees();
