@@ -8,6 +8,7 @@
 #include "game/model/GameObjectManager.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/battle/AttackedPlayerInfoUI.h"
+#include "game/view/gui/battle/BattlePetsUI.h"
 #include "game/view/iso/character/IsoHeroCharacter.h"
 #include "game/view/popup/PopupManager.h"
 #include "gateway/BaseGenerator.h"
@@ -197,6 +198,18 @@ TEST_F(Battle, TheChartScrollsAndOffersOnlyOpenIslands) {
     tapButton("attackIsland");
     waitForMap();
     EXPECT_EQ(GameController::getInstance().fplayer()->gameuid(), std::to_string(FIRST_MAP + 2));
+}
+
+TEST_F(Battle, TheStripPadsTheArmyToTenSlotsAndTheDefenderGoesByItsId) {
+    giveArmy({{WORKMAN, 20}, {MARKSMAN, 0}, {CYCLOPS, 3}});
+    launch();
+    attackNewestIsland();
+    const auto slots = GUI::instance().petsUI().slots();
+    ASSERT_THAT(slots, SizeIs(10));
+    EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->pet() != nullptr; }),
+              2);
+    EXPECT_EQ(slots[1]->x() - slots[0]->x(), BattlePetsPanel::AREA.width + 9);
+    EXPECT_THAT(shownTexts(), Contains(std::to_string(FIRST_MAP)));
 }
 
 TEST_F(Battle, ATapDropsOneTroopAndOnlyOnOpenGround) {

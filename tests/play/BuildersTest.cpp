@@ -100,6 +100,31 @@ TEST_F(Builders, AJobThatEndsUnderItsCancelOrSpeedUpDialogIsFinished) {
     EXPECT_TRUE(server.received("building/SpeedUpWorker").empty());
 }
 
+TEST_F(Builders, AHallUpgradeFinishedForOneGemCostsOneUnlessItEndedUnderTheDialog) {
+    // The first rise of the hall takes 20 s, so its speed-up is quoted at 1 gem throughout.
+    for (const auto& [waited, charged] : {std::pair{5 * SECOND, 1}, {25 * SECOND, 0}}) {
+        ASSERT_EQ(account().base.buildings.front().itemid, rules::TOWN_HALL_ID);
+        const int gems = player().points();
+        upgrade("Senate");
+        tapBuilding("Senate");
+        tapButton("speedUp");
+        EXPECT_THAT(shownTexts(), testing::Contains("1"));
+        passTime(waited);
+        tapButton("ok");
+        run(1.1 * SECOND);
+        EXPECT_EQ(building("Senate").level(), 2) << waited;
+        EXPECT_EQ(player().points(), gems - charged) << waited;
+        reloadHome();
+        EXPECT_EQ(player().points(), gems - charged) << waited;
+        EXPECT_EQ(account().points, gems - charged) << waited;
+        editAccount([](gateway::Account& account) {
+            account.base.buildings.front().level = 1;
+            account.base.buildings.front().endedJob.reset();
+            account.coin = 1500;
+        });
+    }
+}
+
 TEST_F(Builders, WhenAllAreBusyGemsFinishTheCheapestJobAndFreeItsBuilderAtOnce) {
     editAccount([](gateway::Account& account) { account.coin = account.oil = 3000; });
     upgrade("Barrack");

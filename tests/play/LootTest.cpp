@@ -26,10 +26,14 @@ protected:
         return as<LootItemIcon>(layer().children().at(0));
     }
 
-    /// Runs until the picture has begun to fade, and says where.
+    /// Runs until the picture has begun to fade, and says where its foot is.
     Point placeOfFading(const Ref<Sprite>& picture) {
         EXPECT_TRUE(runUntil([&] { return picture->alpha() < 1; }));
-        return centreOf(*picture);
+        return picture->localToGlobal({});
+    }
+
+    static void expectAtOrigin(Point foot, const DisplayObject& bar) {
+        EXPECT_LT(Point::distance(foot, bar.localToGlobal({})), 1);
     }
 
     void expectGone(const Weak<LootItemIcon>& icon) {
@@ -49,7 +53,7 @@ TEST_F(Loot, ATapSendsItToItsBar) {
     run(800);
     tap(*picture);
     EXPECT_EQ(layer().numChildren(), 0);
-    EXPECT_TRUE(GUI::instance().coinBar().hitTestPoint(placeOfFading(picture)));
+    expectAtOrigin(placeOfFading(picture), GUI::instance().coinBar());
     expectGone(icon);
 }
 
@@ -59,7 +63,7 @@ TEST_F(Loot, LeftAloneItPicksItselfUp) {
     EXPECT_EQ(layer().numChildren(), 1);
     run(300);
     EXPECT_EQ(layer().numChildren(), 0);
-    EXPECT_TRUE(GUI::instance().oilBar().hitTestPoint(placeOfFading(icon.lock()->icon())));
+    expectAtOrigin(placeOfFading(icon.lock()->icon()), GUI::instance().oilBar());
     expectGone(icon);
 }
 
@@ -67,10 +71,10 @@ TEST_F(Loot, WithoutABarItFadesWhereItWasCaught) {
     const auto icon = drop(RUBY);
     run(200);
     const auto picture = icon.lock()->icon();
-    const Point caught = centreOf(*picture);
-    moveTo(caught);
+    const Point foot = picture->localToGlobal({});
+    moveTo(centreOf(*picture));
     EXPECT_EQ(layer().numChildren(), 0);
-    EXPECT_LT(Point::distance(placeOfFading(picture), caught), 30);
+    EXPECT_LT(Point::distance(placeOfFading(picture), foot), 30);
     expectGone(icon);
 }
 

@@ -3,6 +3,7 @@
 #include "game/control/battle/RePlayFightingController.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/PlayerPet.h"
+#include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/battle/ReplayTimeCTUI.h"
 #include "game/view/iso/GameIsoPlayerGraveStone.h"
@@ -142,6 +143,27 @@ TEST_F(Replay, RevengeNeedsAnArmy) {
     answerNewestAttack("revenge");
     EXPECT_THAT(shownTexts(), Contains(text("please_produce_some_pets")));
     EXPECT_EQ(gameState(), GameState::HOME);
+}
+
+TEST_F(Replay, ASecondRevengeOnOneAttackIsRefusedInWords) {
+    giveArmy({{WORKMAN, 20}});
+    launch();
+    answerNewestAttack("revenge");
+    ASSERT_EQ(gameState(), GameState::REVENGE);
+    tapCell(landingCell());
+    tapButton("endBattle");
+    returnHome();
+
+    tapButton("battleLog");
+    tap(*dynamic_cast<ScrollTouchList&>(*find("attacks"))
+             .panelItems()
+             .at(0)
+             ->getChildByName("revenge"));
+    ASSERT_TRUE(runUntil([] { return gameState() == GameState::HOME; }));
+    EXPECT_THAT(shownTexts(), Contains(text("underprotected")));
+    waitForMap();
+    EXPECT_EQ(GameController::getInstance().targetPlayer(),
+              GameObjectManager::getInstance().activePlayer());
 }
 
 TEST_F(Replay, ANewAccountsRaidPlaysOut) {

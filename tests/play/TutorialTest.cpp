@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/GameLayers.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/iso/GameIsoStage.h"
@@ -156,6 +157,26 @@ TEST_F(Tutorial, PointsFromEachSide) {
     run(2 * SECOND);
     EXPECT_EQ(find("helpPointer"), nullptr);
     EXPECT_TRUE(onMap.expired());
+}
+
+TEST_F(Tutorial, PointsAtAControlTurnedClockwiseFromLeftOfItsOrigin) {
+    const auto control = GameLayers::instance().hudContainer().addNew<Sprite>();
+    control->graphics().beginFill(0xFF0000).drawRect({0, 0, 100, 40});
+    control->setPosition(300, 200);
+    GUI::instance().pushChildMapWithName("turned", control);
+    // Turned a quarter, it covers 260 to 300 across and 200 to 300 down.
+    const std::tuple<double, PointerSide, Point> cases[] = {
+        {0, PointerSide::Above, {350, 200}},  {0, PointerSide::Below, {350, 240}},
+        {90, PointerSide::Above, {280, 200}}, {90, PointerSide::Left, {260, 250}},
+        {90, PointerSide::Below, {280, 300}},
+    };
+    for (const auto& [rotation, side, expected] : cases) {
+        control->setRotation(rotation);
+        EXPECT_TRUE(tutorial().getCursorTarget("turned", false, side, {0, 0}));
+        EXPECT_LT(Point::distance(tip(), expected), 0.01) << rotation;
+    }
+    tutorial().getCursorTarget("turned", false, PointerSide::Above, {5, -10});
+    EXPECT_LT(Point::distance(tip(), {285, 190}), 0.01);
 }
 
 TEST_F(Tutorial, ClosingTheRewardWindowTwiceSkipsNoStep) {

@@ -128,7 +128,7 @@ TEST_F(Proxy, ARetryGoesFirstAndNamesTheAttemptBefore) {
     run(500);
     EXPECT_EQ(proxy->requestQueueSize(), 1U);
     EXPECT_THAT(GameSession::activeSession().requestId(),
-                testing::MatchesRegex(R"(kelvo-.*_u1_[0-9]{10}\.1:0-0-0:16)"));
+                testing::MatchesRegex(R"(kelvo-.*_u1_[0-9]{1,10}\.1:0-0-0:16)"));
     run(SECOND);
 
     EXPECT_EQ(attempts(), "AAB");
@@ -137,6 +137,14 @@ TEST_F(Proxy, ARetryGoesFirstAndNamesTheAttemptBefore) {
     EXPECT_EQ(seen[2].url, "http://gateway/?r=3&timeRequestSent=0");
     EXPECT_EQ(first->results.size(), 1U);
     EXPECT_EQ(dialogs->shown, 1);
+}
+
+TEST(RequestId, TakesItsRandomPartFromTheFractionsShortestText) {
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "5"}, {0.25, "25"}, {0.123456789012, "1234567890"}, {0, ""}};
+    for (const auto& [fraction, part] : cases) {
+        EXPECT_EQ(GameSession::randomPartOf(fraction), part) << fraction;
+    }
 }
 
 TEST_F(Proxy, EveryKindOfTroubleEndsInOneFaultAndTheNextRequestGoesThrough) {

@@ -8,6 +8,7 @@
 #include "game/model/PlayerBarrackBuilding.h"
 #include "game/model/PlayerGarbage.h"
 #include "game/model/PlayerOutputBuilding.h"
+#include "game/util/GameUtils.h"
 #include "game/view/popup/PopupManager.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void PlayerBuildingManager::stop() {
 void PlayerBuildingManager::dispose() {
     stop();
     _buildings.clear();
+    GameUtils::clearStageLogMsg();
 }
 
 void PlayerBuildingManager::finishDueBuildings() {

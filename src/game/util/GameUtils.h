@@ -66,6 +66,11 @@ void addLootIcon(int quantity, const std::string& itemId, IsoMapEntity& source,
 
 /// Adds a line to the debug log on the stage, which keeps the last twenty.
 void addStageLogMsg(std::string_view text);
+/// Keeps the debug log as it is: its lines are meant to outlive a change of map.
+inline void clearStageLogMsg() {}
+/// Would take the first lines of the call stack for a diagnostic, but nothing reads them, so it
+/// takes none.
+inline void traceStrack(int /*lineCount*/) {}
 
 /// A random number from `a` to as far from `a` as `b` is, but on the other side.
 double randBetween(double a, double b);

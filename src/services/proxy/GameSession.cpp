@@ -50,8 +50,15 @@ void GameSession::setActiveSession(GameSession session) {
 
 void GameSession::generateUniqueRequestId() {
     GameSession& session = activeSession();
-    session._requestId = fmt::format("kelvo-{}_{}_{:010}", localDateText(), session.userId(),
-                                     toInt64(randomFraction() * 1e10));
+    session._requestId = fmt::format("kelvo-{}_{}_{}", localDateText(), session.userId(),
+                                     randomPartOf(randomFraction()));
+}
+
+std::string GameSession::randomPartOf(double fraction) {
+    constexpr std::size_t LEAD = 2;
+    constexpr std::size_t DIGITS = 10;
+    const std::string text = toText(fraction);
+    return text.size() > LEAD ? text.substr(LEAD, DIGITS) : std::string();
 }
 
 void GameSession::appendHistoryToRequestId(int retries, int sleepRetries, int goodCloses,

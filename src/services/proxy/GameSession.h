@@ -48,6 +48,9 @@ public:
     /// Extends that id with what happened before a further attempt.
     static void appendHistoryToRequestId(int retries, int sleepRetries, int goodCloses,
                                          int badCloses, double elapsedMillis);
+    /// The random part of a request id: at most ten characters of the fraction's shortest text,
+    /// from the one after "0.", so that 0.5 gives "5".
+    static std::string randomPartOf(double fraction);
 
     /// The social container's user when there is one, otherwise the device's.
     std::string userId() const;

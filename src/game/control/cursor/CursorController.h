@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace tavrenn {
 
@@ -61,6 +62,10 @@ public:
     /// Remembers something that trails the cursor, to take it off the display later.
     void addCursorTail(const Ref<DisplayObject>& tail) { _tail = tail; }
     void reMoveCursorTail();
+    /// No building gives a cursor of its own while it produces, so the list is empty.
+    std::vector<Ref<DisplayObject>> getProduceCursor() const { return {}; }
+    /// The cursors are made in code, so there is nothing to load.
+    void loadCursor() {}
 
 protected:
     void init() override;

@@ -86,6 +86,17 @@ Rect boundsInGame(const DisplayObject& object) {
     return object.getBounds(&Game::instance());
 }
 
+/// The middle of a side of a control that is drawn from its origin. Turned clockwise, the control
+/// reaches left of its origin, and so does the point.
+Point controlSideInGame(const DisplayObject& control, PointerSide side) {
+    const Rect extent{control.x(), control.y(), control.width(), control.height()};
+    Point point = middleOfSide(extent, side);
+    if (control.rotation() > 0) {
+        point.x -= control.width();
+    }
+    return Game::instance().globalToLocal(control.parent()->localToGlobal(point));
+}
+
 } // namespace
 
 void UserHelpController::initCursor(std::string_view cursor, const std::string& actionItem) {
@@ -182,7 +193,7 @@ bool UserHelpController::pointAtControl(const std::string& name, bool isActionIt
     if (!requireOnStage(control.get())) {
         return false;
     }
-    _pointers.add(side, middleOfSide(boundsInGame(*control), side) + offset).show();
+    _pointers.add(side, controlSideInGame(*control, side) + offset).show();
     if (isActionItem && !isStepOfKind("onclick")) {
         _pointers.helpMask().setPosition(OFF_SCREEN);
     }

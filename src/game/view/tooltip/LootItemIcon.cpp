@@ -5,6 +5,7 @@
 #include "game/model/catalogue/ShopItem.h"
 #include "game/util/GameUtils.h"
 #include "game/util/sound/GameSoundMap.h"
+#include "game/view/gui/bonus/BonusManager.h"
 #include "game/view/tooltip/BitmapNumbers.h"
 #include "platform/input/InputEvents.h"
 #include "platform/time/Random.h"
@@ -128,16 +129,16 @@ void LootItemIcon::autoPickUp() {
             .ease(Ease::SineInOut)
             .repeat(3)
             .reversing()
-            .onComplete(this, &LootItemIcon::pickUp);
+            .onComplete(this, [this] { pickUp(PickUp::ByItself); });
     }
 }
 
 void LootItemIcon::onTouch(Event& event) {
     event.stopImmediatePropagation();
-    pickUp();
+    pickUp(PickUp::ByPointer);
 }
 
-void LootItemIcon::pickUp() {
+void LootItemIcon::pickUp(PickUp how) {
     // The map that it fell on may have been cleared meanwhile.
     if (!hasParent()) {
         dispose();
@@ -158,7 +159,24 @@ void LootItemIcon::pickUp() {
     } else {
         fadeOut();
     }
+    if (!_lootItem.isCollection()) {
+        tellComboMeter(how);
+    }
     dispatchEvent(Event::COMPLETE);
+}
+
+void LootItemIcon::tellComboMeter(PickUp how) {
+    BonusManager& meter = BonusManager::instance();
+    if (how == PickUp::ByItself) {
+        meter.callAndUpdate();
+        meter.hide();
+        return;
+    }
+    const Bonus* reached = meter.animateProgress();
+    const Bonus* top = meter.getMaxBonus();
+    if (reached && top && reached->click_time == top->click_time) {
+        meter.callAndUpdate(reached);
+    }
 }
 
 void LootItemIcon::showAmount(Point at) const {
@@ -170,8 +188,7 @@ void LootItemIcon::showAmount(Point at) const {
 }
 
 void LootItemIcon::flyTo(const DisplayObject& bar) {
-    // The picture's middle comes to rest on the bar's, so that it stays on the screen.
-    const Point goal = bar.getBounds(_icon->parent()).centre() - _icon->localBounds().centre();
+    const Point goal = _icon->parent()->globalToLocal(bar.localToGlobal({}));
     const double seconds = single<LootTuning>().flySeconds;
     const double dip = GameUtils::randBetween(20, 30);
     tween(_icon, seconds).x(goal.x).ease(Ease::SineInOut);

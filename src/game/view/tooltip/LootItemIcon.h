@@ -43,8 +43,13 @@ private:
     void land();
     void onLanded();
     void autoPickUp();
+    enum class PickUp { ByPointer, ByItself };
+
     void onTouch(Event& event);
-    void pickUp();
+    void pickUp(PickUp how);
+    /// A pick-up by hand that reaches the top bonus pays it out; one that the drop made by itself
+    /// settles the meter and puts it away.
+    static void tellComboMeter(PickUp how);
     void showAmount(Point at) const;
     void flyTo(const DisplayObject& bar);
     void fadeOut();

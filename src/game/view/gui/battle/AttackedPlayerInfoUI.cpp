@@ -10,7 +10,6 @@
 #include "game/view/components/Layout.h"
 #include "game/view/components/labels/Labels.h"
 #include "platform/display/Bitmap.h"
-#include "platform/value/Convert.h"
 #include "services/config/AppConfig.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ constexpr double LINE_HEIGHT = 27;
 constexpr double LEVEL_BADGE_SCALE = 0.62;
 constexpr double ICON_SCALE = 0.5;
 constexpr double NAME_SIZE = 22;
-constexpr double CAPTION_SIZE = 16;
+constexpr double CAPTION_SIZE = 14;
 
 /// What stands under the header, a line each.
 enum Line { LootCaption, CoinLine, OilLine, WinLine, DefeatCaption, LoseLine, LineCount };
@@ -40,8 +39,7 @@ Rect areaOf(Line line) {
 }
 
 void addCaption(Container& parent, Line line, std::string_view key) {
-    const auto caption =
-        titleText(AppConfig::text().getValue(key), CAPTION_SIZE, CCColors::LIGHT_YELLOW);
+    const auto caption = titleText(AppConfig::text().getValue(key), CAPTION_SIZE, CCColors::BLACK);
     alignIn(*parent.add(caption), areaOf(line), Anchor::Left);
 }
 
@@ -65,13 +63,6 @@ int lootIn(const Player& defender, Resource resource) {
         loot += rules::lootAvailable(storage->number());
     }
     return loot;
-}
-
-/// A campaign opponent's id is its map's, which means nothing to the player.
-std::string nameOf(const Player& defender, bool isCampaign) {
-    const auto& maps = GameObjectManager::getInstance().pvemapMap();
-    const PveMapInfo* map = isCampaign ? findRecord(maps, toInt(defender.gameuid())) : nullptr;
-    return map ? AppConfig::text().getValue(map->name) : defender.gameuid();
 }
 
 } // namespace
@@ -120,7 +111,7 @@ void AttackedPlayerInfoUI::update(const Player& defender) {
 
     _level->setText(std::to_string(std::max(defender.level(), 1)));
     centreIn(*_level, LEVEL_AREA);
-    _name->setText(nameOf(defender, isCampaign));
+    _name->setText(defender.gameuid());
     TextFieldFactory::resize(*_name, NAME_SIZE);
     shrinkToFit(*_name, NAME_AREA.width);
     alignIn(*_name, NAME_AREA, Anchor::Left);

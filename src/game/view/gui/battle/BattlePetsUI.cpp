@@ -25,7 +25,7 @@ constexpr double COUNT_TOP = 5;
 
 /// Between the strip and the screen's edges, and between the strip and its list.
 constexpr double MARGIN = 5;
-constexpr double SLOT_GAP = 8;
+constexpr double SLOT_GAP = 9;
 
 } // namespace
 
@@ -102,8 +102,7 @@ double BattlePetsUI::width() const {
 void BattlePetsUI::setData(const std::vector<Ref<PlayerPetGroup>>& groups) {
     auto entries = groups;
     std::erase_if(entries, [](const auto& group) { return group->number() <= 0; });
-    const double fitting = (width() - 2 * MARGIN) / (BattlePetsPanel::AREA.width + SLOT_GAP);
-    entries.resize(std::max({entries.size(), MIN_SLOTS, static_cast<std::size_t>(toInt(fitting))}));
+    entries.resize(std::max(entries.size(), MIN_SLOTS));
     _list->setData<BattlePetsPanel>(std::move(entries));
 }
 

@@ -14,6 +14,7 @@ constexpr Rect BUTTON_AREA{0, 4, BattleTopUI::WIDTH, 80};
 constexpr Rect CLOCK_AREA{0, 88, BattleTopUI::WIDTH, 68};
 constexpr Rect INFO_AREA{0, CLOCK_AREA.y + 6, BattleTopUI::WIDTH, 30};
 constexpr Rect COUNTDOWN_AREA{0, CLOCK_AREA.y + 33, BattleTopUI::WIDTH, 30};
+constexpr double INFO_SIZE = 24;
 
 } // namespace
 
@@ -24,7 +25,7 @@ void BattleTopUI::init() {
     endButton->setName("endBattle");
     centreIn(*endButton, BUTTON_AREA);
     add(guiPanel("btlfight_top_bg", CLOCK_AREA.width, CLOCK_AREA.height))->setY(CLOCK_AREA.y);
-    _info = add(tipText(" ", 22, CCColors::WHITE));
+    _info = add(tipText(" ", INFO_SIZE, CCColors::WHITE));
     // Troops may land behind the clock.
     setMouseEnabled(false);
 }

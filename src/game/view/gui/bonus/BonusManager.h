@@ -7,7 +7,7 @@
 namespace tavrenn {
 
 /// The combo meter of loot pick-ups. The game has no bonuses at present, so the meter is never
-/// shown and counts nothing.
+/// shown and counts nothing: its showing, its filling and its rewards wait for a bonus table.
 class BonusManager : public GameStatBar {
 public:
     explicit BonusManager(SingleKey) {}
@@ -22,6 +22,15 @@ public:
     const Bonus* getMaxBonus() const { return _bonuses.empty() ? nullptr : &_bonuses.back(); }
     /// The coin that a bonus is worth at the active player's level.
     static int getCoinReward(const Bonus& bonus);
+
+    // With no table, there is nothing to show, to fill or to pay out.
+    void show() {}
+    void hide() {}
+    void setAutoPickUpTime(double /*milliseconds*/) {}
+    /// Would pay out a bonus that has been reached, or the one standing, and redraw the meter.
+    void callAndUpdate(const Bonus* /*bonus*/ = nullptr) {}
+    /// Would fill the meter by one pick-up, and give the bonus that this reaches.
+    const Bonus* animateProgress() { return nullptr; }
 
     void highLight();
     /// Ends the highlight, and the run of pick-ups.

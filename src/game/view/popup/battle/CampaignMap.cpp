@@ -23,10 +23,12 @@ namespace {
 
 /// The chart has room for more islands than there are maps.
 constexpr int ISLAND_SLOTS = 41;
-/// From an island's origin to the top centre of the attack button.
-constexpr Point BUTTON_ANCHOR{56, 122};
+/// From an island's origin to the top centre of the attack button, which overlaps the island's
+/// foot.
+constexpr Point BUTTON_ANCHOR{56, 85};
+constexpr double BUTTON_HEIGHT = 80;
 /// An island with its attack button.
-constexpr double ISLAND_HEIGHT = 202;
+constexpr double ISLAND_HEIGHT = BUTTON_ANCHOR.y + BUTTON_HEIGHT;
 constexpr double NAME_Y = 10;
 constexpr double NAME_Y_OVER_STARS = -20;
 
