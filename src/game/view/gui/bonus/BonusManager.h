@@ -27,6 +27,8 @@ public:
     void show() {}
     void hide() {}
     void setAutoPickUpTime(double /*milliseconds*/) {}
+    void setCoinTextTime() {}
+    void autoHide() {}
     /// Would pay out a bonus that has been reached, or the one standing, and redraw the meter.
     void callAndUpdate(const Bonus* /*bonus*/ = nullptr) {}
     /// Would fill the meter by one pick-up, and give the bonus that this reaches.

@@ -23,9 +23,9 @@ namespace {
 
 /// The chart has room for more islands than there are maps.
 constexpr int ISLAND_SLOTS = 41;
-/// From an island's origin to the top centre of the attack button, which overlaps the island's
-/// foot.
-constexpr Point BUTTON_ANCHOR{56, 85};
+/// From an island's origin to the top centre of the attack button. It stands below the island: any
+/// higher and it hides the island just chosen, most of it on a small screen.
+constexpr Point BUTTON_ANCHOR{56, 122};
 constexpr double BUTTON_HEIGHT = 80;
 /// An island with its attack button.
 constexpr double ISLAND_HEIGHT = BUTTON_ANCHOR.y + BUTTON_HEIGHT;
