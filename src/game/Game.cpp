@@ -15,6 +15,7 @@
 #include "game/model/GameObjectManager.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/util/sound/GameSoundMap.h"
+#include "game/util/sound/MusicSwitch.h"
 #include "game/util/sound/StartGameBackgroundMusicCommand.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/gui/GUI.h"
@@ -73,6 +74,7 @@ void startSound() {
     NorvSoundManager& sounds = NorvSoundManager::getInstance();
     sounds.setDefaultGroupVolume(NorvSoundManager::MUSIC_GROUP, 1);
     sounds.setDefaultGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP, 1);
+    MusicSwitch::restore();
     sounds.initialize(GameSoundMap::getSoundFxLookup());
 }
 
