@@ -15,6 +15,7 @@
 #include "game/model/GameObjectManager.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/util/sound/GameSoundMap.h"
+#include "game/util/sound/MusicSwitch.h"
 #include "game/util/sound/StartGameBackgroundMusicCommand.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/gui/GUI.h"
@@ -22,6 +23,7 @@
 #include "game/view/iso/GameMap.h"
 #include "game/view/loaders/AreaLoadingScreen.h"
 #include "game/view/popup/ConfirmPopup.h"
+#include "game/view/popup/ErrorPopups.h"
 #include "game/view/popup/PopupManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -39,6 +41,7 @@
 #include "services/texture/ViewFactory.h"
 #include "services/utils/GameLog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavrenn {
@@ -73,6 +76,7 @@ void startSound() {
     NorvSoundManager& sounds = NorvSoundManager::getInstance();
     sounds.setDefaultGroupVolume(NorvSoundManager::MUSIC_GROUP, 1);
     sounds.setDefaultGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP, 1);
+    MusicSwitch::restore();
     sounds.initialize(GameSoundMap::getSoundFxLookup());
 }
 
@@ -92,19 +96,28 @@ void offerUpdate() {
     }
 }
 
+bool isOnScreen(std::string_view dialog) {
+    const auto& open = PopupManager::instance().activePopups();
+    return std::any_of(open.begin(), open.end(),
+                       [dialog](const Ref<Popup>& popup) { return popup->name() == dialog; });
+}
+
 void confirmExit() {
-    for (const Ref<Popup>& open : PopupManager::instance().activePopups()) {
-        if (open->name() == EXIT_DIALOG) {
-            return;
-        }
+    if (isOnScreen(EXIT_DIALOG)) {
+        return;
     }
     const Config& texts = AppConfig::text();
-    const auto dialog = ConfirmPopup::show({.message = texts.getText("requireExitGame"),
-                                            .icon = IconFactory::instance().getGoldCupIcon(),
-                                            .onOk = [] { Stage::instance().exit(); },
-                                            .onCancel = [] {},
-                                            .okText = texts.getText("ok"),
-                                            .cancelText = texts.getText("cancel")});
+    ConfirmPopup::Options question{.message = texts.getText("requireExitGame"),
+                                   .icon = IconFactory::instance().getGoldCupIcon(),
+                                   .onOk = [] { Stage::instance().exit(); },
+                                   .onCancel = [] {},
+                                   .okText = texts.getText("ok"),
+                                   .cancelText = texts.getText("cancel")};
+    // The refresh dialog leaves only by a reload, which brings it back while the server is away,
+    // and the reload drops the windows that wait: behind it the question would never come.
+    const auto dialog = isOnScreen(REFRESH_DIALOG)
+                            ? ConfirmPopup::showImmediately(std::move(question))
+                            : ConfirmPopup::show(std::move(question));
     dialog->setName(EXIT_DIALOG);
 }
 

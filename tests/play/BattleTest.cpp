@@ -251,6 +251,13 @@ TEST_F(Battle, WithoutADropNothingIsReportedOrLost) {
     EXPECT_THAT(server.received("battle/BattleLog"), IsEmpty());
 }
 
+TEST_F(Battle, MusicLeftOnInABattleIsOnAfterARestart) {
+    launch();
+    findMatch();
+    restartAfter(MINUTE);
+    EXPECT_TRUE(NorvSoundManager::getInstance().isMusicOn());
+}
+
 TEST_F(Battle, AnInterruptedBattleLeavesNothingBehind) {
     launch();
     const NorvSoundManager& sounds = NorvSoundManager::getInstance();

@@ -73,6 +73,23 @@ TEST_F(Play, ZoomStopsAtItsLimits) {
     savePicture("zoom_least");
 }
 
+TEST_F(Play, TheWheelOverAWindowLeavesTheMapAlone) {
+    constexpr Point DIMMED_CORNER{8, 712};
+    for (const char* window : {"shop", "achievements", "settings"}) {
+        tapButton(window);
+        for (const Point over : {CENTRE, DIMMED_CORNER}) {
+            moveTo(over);
+            wheel(1);
+            EXPECT_EQ(camera().viez(), 1) << window << " at " << over.x;
+        }
+        tapButton("close");
+        settle();
+    }
+    moveTo(DIMMED_CORNER);
+    wheel(1);
+    EXPECT_NEAR(camera().viez(), 1.1, 1e-9) << "the map has the wheel again";
+}
+
 /// The ground's picture is as wide as a stage of 1344 at the wheel's least zoom. Beyond it the path
 /// and the pond come round again.
 class WideScreen : public Launch, public testing::WithParamInterface<std::pair<int, int>> {};

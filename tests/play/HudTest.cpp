@@ -102,6 +102,18 @@ TEST_F(Hud, TheMusicButtonNamesWhatTheNextTapDoes) {
     EXPECT_THAT(shownTexts(), Contains(text("setting_panel_off")));
 }
 
+TEST_F(Hud, MusicSwitchedOffStaysOffAfterARestart) {
+    tapButton("settings");
+    tapButton("music");
+    restartAfter(MINUTE);
+    EXPECT_FALSE(SettingPopup::musicOn());
+    EXPECT_FALSE(NorvSoundManager::getInstance().isMusicOn());
+    tapButton("settings");
+    EXPECT_THAT(shownTexts(), Contains(text("setting_panel_on")));
+    tapButton("music");
+    EXPECT_TRUE(NorvSoundManager::getInstance().isMusicOn());
+}
+
 TEST_F(Hud, TheMapEditorSendsWhatWasPlacedAndChargesNothing) {
     pressKey('M');
     waitForMap();

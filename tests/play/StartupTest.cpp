@@ -96,6 +96,36 @@ TEST_F(Launch, AFailedLoginOrLoadIsShownBeforeTheCoverAndCanBeRepeated) {
     EXPECT_FALSE(isWindowOpen());
 }
 
+/// A reload that fails again brings its dialog back, and the windows that wait behind it go.
+TEST_F(Launch, TheBackKeyOffersAWayOutOfTheRefreshDialog) {
+    const auto answerBackOverTheDialog = [this] {
+        ASSERT_TRUE(runUntil(isWindowOpen));
+        settle();
+        pressKey(KeyboardEvent::BACK);
+        savePicture("exit_over_refresh");
+        tapButton("cancel");
+        EXPECT_THAT(shownTexts(), Contains(text("err_and_refresh_tip")));
+    };
+    server.network = [](const auto&) { return RoutedReply{.fate = RoutedReply::Fate::Refused}; };
+    start();
+    answerBackOverTheDialog();
+    tapButton("ok");
+    answerBackOverTheDialog();
+
+    server.network = {};
+    tapButton("ok");
+    waitForMap();
+    server.tamper("LoadGame", [](Value& entry) {
+        entry.set("status", 0);
+        entry.set("errorCode", 1);
+    });
+    reloadHome();
+    answerBackOverTheDialog();
+    pressKey(KeyboardEvent::BACK);
+    tapButton("ok");
+    EXPECT_TRUE(stage().isExiting());
+}
+
 TEST_F(Launch, ARefusedLoginSaysSo) {
     server.tamper("Login", [](Value& entry) { entry.member("data").set("is_access", 1); });
     start();

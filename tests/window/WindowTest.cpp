@@ -4,7 +4,10 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Random.h"
+#include "support/Process.h"
 #include "support/StageTest.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -188,6 +191,24 @@ TEST_F(RealWindow, DrawsManySheetsInOneBatchAndNothingUnderAnOpaqueCover) {
         EXPECT_EQ(mismatch(*window.capture(), *picture()), 0);
         EXPECT_EQ(window.batchCount(), batches);
     }
+}
+
+/// Run on a display larger than the stage, and without a window manager to grant a full screen.
+using FullScreen = StageTest;
+
+TEST_F(FullScreen, FillsTheDisplayAndScalesTheStageToIt) {
+    Window window({.title = "Full", .fullscreen = true});
+    stage().addNew<Bitmap>(make<BitmapData>(1280, 720, 0xFF2080FF));
+    const Ref<BitmapData> shown = window.capture();
+    savePicture("fullscreen", shown);
+
+    Process geometry({"xdotool", "search", "--name", "^Full$", "getwindowgeometry"});
+    ASSERT_EQ(geometry.wait(), 0);
+    EXPECT_THAT(geometry.output(), testing::HasSubstr("Position: 0,0"));
+    EXPECT_THAT(geometry.output(), testing::HasSubstr("Geometry: 1600x900"));
+    EXPECT_EQ(shown->width(), 1600);
+    EXPECT_EQ(stage().pixelRatio(), 1.25);
+    EXPECT_EQ(shown->pixel(1599, 899), 0xFF2080FF) << "the stage reaches the far corner";
 }
 
 } // namespace

@@ -89,15 +89,16 @@ void CameraController::start() {
                            FIRST_OF_ALL);
     stage.addEventListener(MouseEvent::MOUSE_DOWN, this, &CameraController::onAnyPress,
                            FIRST_OF_ALL);
-    stage.addEventListener(MouseEvent::MOUSE_WHEEL, this, &CameraController::onWheel);
-    Game::isoStage().addEventListener(MouseEvent::MOUSE_DOWN, this, &CameraController::onMapPress,
-                                      BEFORE_MAP_INPUT);
+    // Like a press, a turn of the wheel over a window or its dimming is not one over the map.
+    GameIsoStage& map = Game::isoStage();
+    map.addEventListener(MouseEvent::MOUSE_WHEEL, this, &CameraController::onWheel);
+    map.addEventListener(MouseEvent::MOUSE_DOWN, this, &CameraController::onMapPress,
+                         BEFORE_MAP_INPUT);
 }
 
 void CameraController::stop() {
     cancelDrag();
     killTweensOf(&view());
-    Stage::instance().removeEventListeners(MouseEvent::MOUSE_WHEEL, this);
     Game::isoStage().removeEventListeners(this);
 }
 

@@ -4,6 +4,7 @@
 #include "game/util/GameUtils.h"
 #include "game/view/ToolkitLinks.h"
 #include "game/view/loaders/AreaLoadingScreen.h"
+#include "game/view/popup/ErrorPopups.h"
 #include "game/view/popup/PopupManager.h"
 #include "services/config/AppConfig.h"
 
@@ -27,7 +28,8 @@ void reload() {
 } // namespace
 
 void AmfErrorManager::showError(std::string_view textKey) const {
-    GameUtils::showConfirmPopup(AppConfig::text().getText(textKey), reload, {}, {}, reload);
+    GameUtils::showConfirmPopup(AppConfig::text().getText(textKey), reload, {}, {}, reload)
+        ->setName(REFRESH_DIALOG);
 }
 
 } // namespace tavrenn

@@ -35,9 +35,9 @@ void showServerErrorPopup(std::string_view reason) {
     ServerErrorPopup::instance().report(reason);
 }
 
-void showConfirmPopup(std::string message, Callback onOk, Callback onCancel, std::string cancelText,
-                      Callback onClose) {
-    ConfirmPopup::showImmediately({
+Ref<ConfirmPopup> showConfirmPopup(std::string message, Callback onOk, Callback onCancel,
+                                   std::string cancelText, Callback onClose) {
+    return ConfirmPopup::showImmediately({
         .title = AppConfig::text().getText("tip"),
         .message = std::move(message),
         .onOk = std::move(onOk),

@@ -9,6 +9,7 @@
 
 namespace tavrenn {
 
+class ConfirmPopup;
 class IsoMapEntity;
 class Sprite;
 class Value;
@@ -49,8 +50,8 @@ Ref<Sprite> getGameStageMask();
 /// Hides the loading screen and shows the one server-error dialog.
 void showServerErrorPopup(std::string_view reason);
 /// Shows a dialog at once, over any open window. Its OK button reads "refresh".
-void showConfirmPopup(std::string message, Callback onOk = {}, Callback onCancel = {},
-                      std::string cancelText = {}, Callback onClose = {});
+Ref<ConfirmPopup> showConfirmPopup(std::string message, Callback onOk = {}, Callback onCancel = {},
+                                   std::string cancelText = {}, Callback onClose = {});
 
 /// Starts the store purchase of a shop row of gems. Does nothing for any other id.
 void readyToPay(int shopItemId);

@@ -77,6 +77,19 @@ public:
     Video& operator=(const Video&) = delete;
 };
 
+/// Where the window opens, and how large. A full screen asks for the display's area from the start:
+/// with no window manager to grant the change, a window keeps the size it was made with, while SDL
+/// takes it to be the display's, and the picture drawn for that would show only in part.
+SDL_Rect placeFor(const WindowOptions& options) {
+    const SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height};
+    SDL_Rect display;
+    if (!options.fullscreen || SDL_GetDisplayBounds(0, &display) != 0) {
+        return windowed;
+    }
+    return display;
+}
+
 int keyCodeOf(SDL_Keycode key) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         return KeyboardEvent::BACK;
@@ -96,12 +109,13 @@ struct Window::Device {
 };
 
 Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>()) {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : 0);
+    const SDL_Rect place = placeFor(options);
     const auto open = [&](Uint32 extraFlags) {
-        _device->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                               SDL_WINDOWPOS_CENTERED, options.width,
-                                               options.height, flags | extraFlags));
+        _device->window.reset(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w,
+                                               place.h, flags | extraFlags));
         return _device->window != nullptr;
     };
     // Asking for OpenGL now spares the renderer closing the window to open another.

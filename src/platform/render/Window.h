@@ -11,7 +11,7 @@ class Renderer;
 
 struct WindowOptions {
     std::string title;
-    /// The size of the stage, and of the window until the user changes it.
+    /// The size of the stage, and of the window until the user changes it or it fills the display.
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -1,7 +1,6 @@
 #include "game/control/battle/BattleMusic.h"
 
-#include "game/util/sound/StartGameBackgroundMusicCommand.h"
-#include "game/view/popup/SettingPopup.h"
+#include "game/util/sound/MusicSwitch.h"
 #include "platform/core/Scope.h"
 #include "services/sound/NorvSoundManager.h"
 
@@ -14,7 +13,7 @@ struct CurrentTrack {
 
 void changeTrack(bool toBattle) {
     single<CurrentTrack>().isBattle = toBattle;
-    const double heard = SettingPopup::musicOn() ? StartGameBackgroundMusicCommand::HOME_VOLUME : 0;
+    const double heard = MusicSwitch::heardVolume();
     NorvSoundManager& sounds = NorvSoundManager::getInstance();
     sounds.setGroupVolume(NorvSoundManager::MUSIC_GROUP, toBattle ? 0 : heard);
     sounds.setGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP, toBattle ? heard : 0);

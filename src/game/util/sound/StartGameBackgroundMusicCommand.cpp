@@ -1,5 +1,7 @@
 #include "game/util/sound/StartGameBackgroundMusicCommand.h"
 
+#include "game/util/sound/MusicSwitch.h"
+
 #include "services/config/AppConfig.h"
 #include "services/config/ContentUrl.h"
 #include "services/sound/NorvSoundManager.h"
@@ -13,7 +15,7 @@ void StartGameBackgroundMusicCommand::execute() const {
                               NorvSoundManager::MUSIC_GROUP);
     sounds.playStreamingSound("battle_background_music", fillUrl(urls, "battle_bm"),
                               NorvSoundManager::BATTLE_MUSIC_GROUP);
-    sounds.setGroupVolume(NorvSoundManager::MUSIC_GROUP, HOME_VOLUME);
+    sounds.setGroupVolume(NorvSoundManager::MUSIC_GROUP, MusicSwitch::heardVolume());
     sounds.setGroupVolume(NorvSoundManager::BATTLE_MUSIC_GROUP, 0);
 }
 

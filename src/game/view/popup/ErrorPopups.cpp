@@ -25,7 +25,9 @@ ServerErrorPopup::ServerErrorPopup(SingleKey)
     : ConfirmPopup({.title = AppConfig::text().getText("tip"),
                     .message = AppConfig::text().getText("err_and_refresh_tip"),
                     .onOk = [] { goHome(false); },
-                    .okText = AppConfig::text().getText("refresh")}) {}
+                    .okText = AppConfig::text().getText("refresh")}) {
+    setName(REFRESH_DIALOG);
+}
 
 void ServerErrorPopup::report(std::string_view reason) {
     GameLog::printError(reason);

@@ -5,6 +5,9 @@
 
 namespace tavrenn {
 
+/// The name of the two dialogs that ask for a reload: this one, and that of a refused command.
+constexpr char REFRESH_DIALOG[] = "refreshDialog";
+
 /// Says that talking to the server has failed. Every way out of it reloads the home.
 class ServerErrorPopup : public ConfirmPopup {
 public:

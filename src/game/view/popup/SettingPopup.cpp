@@ -3,7 +3,7 @@
 #include "game/model/GameObjectManager.h"
 #include "game/model/Player.h"
 #include "game/util/icons/IconFactory.h"
-#include "game/util/sound/StartGameBackgroundMusicCommand.h"
+#include "game/util/sound/MusicSwitch.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/Layout.h"
 #include "game/view/components/PanelBackground.h"
@@ -31,11 +31,6 @@ constexpr char COMPLAINT_PAGE[] = "/server/manage/complain.php";
 /// The page asks to be closed by going to a location that holds this.
 constexpr char CLOSE_SIGNAL[] = "norv://";
 
-/// Apart from the window, which the battle has no reason to make.
-struct MusicSwitch {
-    bool isOn = true;
-};
-
 /// The label names what the next tap does.
 std::string musicButtonLabel() {
     return AppConfig::text().getValue(SettingPopup::musicOn() ? "setting_panel_off"
@@ -56,7 +51,7 @@ double windowHeight() {
 SettingPopup::SettingPopup(SingleKey) : GenericPopup(WIDTH, windowHeight()) {}
 
 bool SettingPopup::musicOn() {
-    return single<MusicSwitch>().isOn;
+    return MusicSwitch::isOn();
 }
 
 void SettingPopup::init() {
@@ -89,10 +84,10 @@ Ref<BasicBitmapButton> SettingPopup::addSetting(std::string_view captionKey, std
 }
 
 void SettingPopup::onMusicClick() {
-    single<MusicSwitch>().isOn = !musicOn();
+    MusicSwitch::set(!musicOn());
     _musicButton->setLabel(musicButtonLabel());
-    const double volume = musicOn() ? StartGameBackgroundMusicCommand::HOME_VOLUME : 0;
-    NorvSoundManager::getInstance().setGroupVolume(NorvSoundManager::MUSIC_GROUP, volume);
+    NorvSoundManager::getInstance().setGroupVolume(NorvSoundManager::MUSIC_GROUP,
+                                                   MusicSwitch::heardVolume());
 }
 
 void SettingPopup::onFeedbackClick() {
