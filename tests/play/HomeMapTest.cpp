@@ -121,6 +121,23 @@ TEST_F(HomeMap, OnlyASelectedBuildingIsDraggedAndGarbageNever) {
     EXPECT_EQ(tree.shownCell(), (GridPoint{7, 7}));
 }
 
+TEST_F(HomeMap, TheMapStaysStillWhileABuildingIsDragged) {
+    const PlayerBuilding& hall = building("Senate");
+    tapBuilding(hall);
+    const Sprite& view = *GameIsoStage::instance().mainContainer();
+    const Point before = view.position();
+    const Point grip = pointOf(viewOf(hall)) + Point{0, 6};
+    const Point travel = pointOf(FREE_GROUND) - pointOf(viewOf(hall).shownCell());
+    press(grip);
+    for (const Point step : {Point{12, 4}, Point{24, 5}, travel + Point{24, 5}}) {
+        moveTo(grip + step);
+    }
+    release(grip + travel + Point{24, 5});
+    settle();
+    EXPECT_EQ(viewOf(hall).gridPoint(), FREE_GROUND);
+    EXPECT_EQ(view.position(), before);
+}
+
 TEST_F(HomeMap, ABuildingLetGoOverAButtonLandsThereAndStopsFollowingThePointer) {
     const PlayerBuilding& hall = building("Senate");
     tapBuilding(hall);
