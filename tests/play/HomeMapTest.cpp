@@ -72,7 +72,8 @@ TEST_F(HomeMap, TapsSelectSwitchAndDeselect) {
 
     tapBuilding("Mortar");
     EXPECT_EQ(selected(), &viewOf(building("Mortar")));
-    EXPECT_TRUE(find("defenceArea"));
+    // Under the tower's own picture.
+    EXPECT_EQ(viewOf(building("Mortar")).container()->getChildAt(0)->name(), "defenceArea");
 
     tapBuilding("Mortar");
     EXPECT_FALSE(selected());
@@ -228,7 +229,9 @@ TEST_F(HomeMap, ATapOnAMineOrItsBubbleCollectsWithoutSelecting) {
     EXPECT_FALSE(selected());
 
     run(3 * SECOND);
-    EXPECT_EQ(GameIsoStage::effectsLayer().numChildren(), 0);
+    for (const auto& child : GameIsoStage::mainSceneLayer().children()) {
+        EXPECT_FALSE(as<HarvestParticle>(child));
+    }
 }
 
 TEST_F(HomeMap, AMineWithNoRoomIsSelectedAndItsUpgradeCannotBeHarvestedAway) {
