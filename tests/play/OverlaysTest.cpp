@@ -57,17 +57,26 @@ TEST_F(Overlays, TheNameStandsOnItsBuildingAndBackFromItsBars) {
     }
 }
 
-TEST_F(Overlays, TheActionBarLeavesTheNameOfALowBuildingInSight) {
+TEST_F(Overlays, TheActionBarNeverCoversTheNameOfALowBuilding) {
     const IsoBuilding& camp = viewOf(building("StagingArea"));
-    lookAt(pointOf(camp) - Point{0, 250});
-    tap(pointOf(camp));
-    run(SECOND);
-    ASSERT_EQ(nameTag().building().get(), &camp);
-    const std::optional<double> barTop = BuildingClickTips::instance().topOnStage(camp);
-    ASSERT_TRUE(barTop);
-    const Rect name = nameTag().content().getBounds(&stage());
-    EXPECT_LE(name.bottom(), *barTop);
-    EXPECT_GT(name.top(), 0);
+    tapBuilding("StagingArea");
+    bool wasLifted = false;
+    bool wasHidden = false;
+    for (double below = 100; below <= 400; below += 10) {
+        // The bar stays up while the camera moves the building down under it.
+        lookAt(pointOf(camp) - Point{0, below});
+        run(100);
+        const std::optional<double> barTop = BuildingClickTips::instance().topOnStage(camp);
+        ASSERT_TRUE(barTop);
+        if (nameTag().content().visible()) {
+            EXPECT_LE(nameTag().content().getBounds(&stage()).bottom(), *barTop) << below;
+            wasLifted = wasLifted || nameTag().content().y() < 0;
+        } else {
+            wasHidden = true;
+        }
+    }
+    EXPECT_TRUE(wasLifted);
+    EXPECT_TRUE(wasHidden);
 
     tapCell(FREE_GROUND);
     run(SECOND);

@@ -131,15 +131,19 @@ void TextHoverGraphic::setClearance(double isoDistance) {
 
 void TextHoverGraphic::keepAbove(std::optional<double> stageY) {
     double lift = 0;
+    bool isBehind = false;
     const Rect shown = content().getBounds(&Stage::instance());
     if (stageY && shown.height > 0 && content().height() > 0) {
         const double stagePerPixel = shown.height / content().height();
-        const double bottomAtRest = shown.bottom() - content().y() * stagePerPixel;
-        lift = std::max(0.0, bottomAtRest - *stageY) / stagePerPixel;
+        const double drop = content().y() * stagePerPixel;
+        // Brought up from wholly behind, it would stand over other buildings, far from its own.
+        isBehind = shown.top() - drop >= *stageY;
+        lift = isBehind ? 0 : std::max(0.0, shown.bottom() - drop - *stageY) / stagePerPixel;
     }
     if (content().y() != -lift) {
         content().setY(-lift);
     }
+    content().setVisible(isShowing() && !isBehind);
 }
 
 void TextHoverGraphic::repositionContentContainer() {

@@ -62,7 +62,7 @@ public:
     /// How far it stands back along both ground axes, which lifts it on screen over bars.
     void setClearance(double isoDistance);
     /// Lifts it on screen as far as it takes for its lines to end above that height of the stage,
-    /// or with none lets it down again.
+    /// or with none lets it down again. Lines that begin below that height are hidden instead.
     void keepAbove(std::optional<double> stageY);
 
 protected:
