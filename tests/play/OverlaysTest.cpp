@@ -35,7 +35,7 @@ TEST_F(Overlays, TheNameStandsOnItsBuildingAndBackFromItsBars) {
     const auto& lines = nameTag().content().children();
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0]->y(), 0);
-    EXPECT_EQ(lines[1]->y(), lines[0]->height() - 13);
+    EXPECT_EQ(lines[1]->y(), lines[0]->height() - 10);
     EXPECT_EQ(lines[0]->x() + lines[0]->width() / 2, lines[1]->x() + lines[1]->width() / 2);
 
     act("Barrack", "train");

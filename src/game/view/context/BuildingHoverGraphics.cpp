@@ -16,8 +16,9 @@ namespace {
 /// The smallest share of its drawn size at which an overlay shows on screen.
 constexpr double LEGIBLE_SCALE = 0.7;
 
-/// Lines are set closer than their boxes are high.
-constexpr double LINE_OVERLAP = 13;
+/// Lines are set closer than their boxes are high, but not so close that the letters of one cut
+/// into those of the other.
+constexpr double LINE_OVERLAP = 10;
 
 /// The call-out's margin round its text, which is also the radius of its corners.
 constexpr double MARGIN = 10;
