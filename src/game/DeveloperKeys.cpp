@@ -15,8 +15,15 @@
 namespace tavrenn {
 namespace {
 
+/// Before the player has been loaded there is nobody to attack with, or to pay.
+bool hasPlayer() {
+    return GameObjectManager::getInstance().activePlayer() != nullptr;
+}
+
 void attackFirstCampaignMap() {
-    GameController::getInstance().getinPveMap(rules::BattleMapInfo::FIRST_MAP_ID);
+    if (hasPlayer()) {
+        GameController::getInstance().getinPveMap(rules::BattleMapInfo::FIRST_MAP_ID);
+    }
 }
 
 void toggleMapEditor() {
@@ -55,7 +62,9 @@ void marchCrowdAcrossMap() {
 
 void upgradeTowerForGems() {
     constexpr int TOWER_DATAID = 6;
-    make<StartUpgradeRegardlessLackResources>(TOWER_DATAID, BuildingType::Defence)->execute();
+    if (hasPlayer()) {
+        make<StartUpgradeRegardlessLackResources>(TOWER_DATAID, BuildingType::Defence)->execute();
+    }
 }
 
 void outlineHud() {

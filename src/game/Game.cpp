@@ -300,12 +300,9 @@ void Game::onKeyDown(KeyboardEvent& event) {
         event.preventDefault();
         event.stopImmediatePropagation();
     }
-    if (!_hasLayers) {
-        return;
-    }
-    if (isBack) {
+    if (_hasLayers && isBack) {
         confirmExit();
-    } else if (_isStartupComplete) {
+    } else if (_hasLayers) {
         runDeveloperKey(event.keyCode);
     }
     GameLog::printError("key ", event.keyCode);

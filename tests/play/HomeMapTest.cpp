@@ -72,7 +72,8 @@ TEST_F(HomeMap, TapsSelectSwitchAndDeselect) {
 
     tapBuilding("Mortar");
     EXPECT_EQ(selected(), &viewOf(building("Mortar")));
-    EXPECT_TRUE(find("defenceArea"));
+    // Under the tower's own picture.
+    EXPECT_EQ(viewOf(building("Mortar")).container()->getChildAt(0)->name(), "defenceArea");
 
     tapBuilding("Mortar");
     EXPECT_FALSE(selected());
@@ -119,6 +120,23 @@ TEST_F(HomeMap, OnlyASelectedBuildingIsDraggedAndGarbageNever) {
     tapBuilding(*tree.model());
     dragBuilding(*tree.model(), {14, 14});
     EXPECT_EQ(tree.shownCell(), (GridPoint{7, 7}));
+}
+
+TEST_F(HomeMap, TheMapStaysStillWhileABuildingIsDragged) {
+    const PlayerBuilding& hall = building("Senate");
+    tapBuilding(hall);
+    const Sprite& view = *GameIsoStage::instance().mainContainer();
+    const Point before = view.position();
+    const Point grip = pointOf(viewOf(hall)) + Point{0, 6};
+    const Point travel = pointOf(FREE_GROUND) - pointOf(viewOf(hall).shownCell());
+    press(grip);
+    for (const Point step : {Point{12, 4}, Point{24, 5}, travel + Point{24, 5}}) {
+        moveTo(grip + step);
+    }
+    release(grip + travel + Point{24, 5});
+    settle();
+    EXPECT_EQ(viewOf(hall).gridPoint(), FREE_GROUND);
+    EXPECT_EQ(view.position(), before);
 }
 
 TEST_F(HomeMap, ABuildingLetGoOverAButtonLandsThereAndStopsFollowingThePointer) {
@@ -211,7 +229,9 @@ TEST_F(HomeMap, ATapOnAMineOrItsBubbleCollectsWithoutSelecting) {
     EXPECT_FALSE(selected());
 
     run(3 * SECOND);
-    EXPECT_EQ(GameIsoStage::effectsLayer().numChildren(), 0);
+    for (const auto& child : GameIsoStage::mainSceneLayer().children()) {
+        EXPECT_FALSE(as<HarvestParticle>(child));
+    }
 }
 
 TEST_F(HomeMap, AMineWithNoRoomIsSelectedAndItsUpgradeCannotBeHarvestedAway) {

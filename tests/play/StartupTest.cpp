@@ -2,6 +2,7 @@
 #include "game/Game.h"
 #include "game/GameShell.h"
 #include "game/control/GameController.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "platform/device/Device.h"
 #include "platform/http/Transfer.h"
 #include "platform/input/InputEvents.h"
@@ -9,6 +10,7 @@
 #include "platform/value/Strings.h"
 #include "play/Play.h"
 #include "services/sound/NorvSoundManager.h"
+#include "services/utils/GameLog.h"
 
 namespace tavrenn::test {
 namespace {
@@ -54,12 +56,39 @@ TEST_F(Launch, TheCoverWaitsForASlowServer) {
     EXPECT_TRUE(isCoverShown());
     EXPECT_EQ(GameShell::instance()->percentLoaded(), 40);
     EXPECT_TRUE(find("zhongwen") && !find("yingwen"));
-    for (const int key : {'B', 'E', 'F', 'M'}) {
-        pressKey(key);
-    }
-    EXPECT_TRUE(isAtHome());
     EXPECT_TRUE(runUntil([] { return !isCoverShown(); }));
     EXPECT_EQ(server.received("Login").at(0).params["language"].toText(), "zh_TW");
+}
+
+TEST_F(Launch, DeveloperKeysWorkOnceTheLayersStandAndEveryPressIsLogged) {
+    server.latency = 2 * SECOND;
+    start();
+    std::vector<std::string> logged;
+    GameLog::setConsole([&logged](GameLog::Level, const std::string& line) {
+        if (line.starts_with("Error::key ")) {
+            logged.push_back(line);
+        }
+    });
+    const Sprite& view = *Game::isoStage().mainContainer();
+    const auto shakesView = [&](int key) {
+        const Point before = view.position();
+        pressKey(key);
+        run(100);
+        return view.position() != before;
+    };
+    EXPECT_FALSE(shakesView('A'));
+
+    ASSERT_TRUE(runUntil([] { return Game::instance().numChildren() > 0; }));
+    ASSERT_FALSE(Game::instance().isStartupComplete());
+    EXPECT_TRUE(shakesView('A'));
+    // These need the player, who has not come yet.
+    for (const int key : {'B', 'E', 'F'}) {
+        pressKey(key);
+    }
+    EXPECT_THAT(logged, ElementsAre("Error::key 65", "Error::key 65", "Error::key 66",
+                                    "Error::key 69", "Error::key 70"));
+    ASSERT_TRUE(runUntil([] { return !isCoverShown(); }));
+    EXPECT_TRUE(isAtHome());
 }
 
 TEST_F(Launch, FilesThatFailAreNamedAndCanBeTriedAgain) {

@@ -5,6 +5,7 @@
 #include "game/model/LocalIds.h"
 #include "platform/value/Convert.h"
 #include "platform/value/PropertyTable.h"
+#include "services/config/AppConfig.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void PlayerContainerEntity::setNumber(int number) {
     if (number < capacity || status() == ST_UPGRADING) {
         shown->hideStateTooltip();
     } else if (isAtHome()) {
-        shown->showStateTooltip("Full!");
+        shown->showStateTooltip(AppConfig::text().getValue("storage_full"));
     }
     if (containType() == ContainType::Coin || containType() == ContainType::Oil) {
         shown->changeStoredSkin(storedSkin());

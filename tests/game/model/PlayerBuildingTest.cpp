@@ -9,6 +9,7 @@
 #include "game/model/PlayerOutputBuilding.h"
 #include "game/model/PlayerPet.h"
 #include "game/model/PlayerWorkerBuilding.h"
+#include "services/config/AppConfig.h"
 
 #include <gmock/gmock.h>
 
@@ -298,6 +299,7 @@ TEST_F(PlayerBuildingTest, ReachingTheCapLeavesAProducersJobAlone) {
 }
 
 TEST_F(PlayerBuildingTest, AStorageShowsHowFullItIs) {
+    AppConfig::text().populate("storage_full=Voll!");
     show(R"({"workerBuildings": [{"dataid": 9}], "containerEntities": [
         {"dataid": 1, "itemid": "250003", "number": 1200},
         {"dataid": 2, "itemid": "250002", "number": 1500, "level": 2}]})");
@@ -308,7 +310,7 @@ TEST_F(PlayerBuildingTest, AStorageShowsHowFullItIs) {
     const std::tuple<int, const char*, const char*> cases[]{{249, "", ""},
                                                             {250, "GoldStorage25_1_SE", ""},
                                                             {999, "GoldStorage75_1_SE", ""},
-                                                            {1200, "GoldStorage100_1_SE", "Full!"}};
+                                                            {1200, "GoldStorage100_1_SE", "Voll!"}};
     for (const auto& [number, skin, tooltip] : cases) {
         storage.setNumber(number);
         EXPECT_EQ(view(1).skin, skin);

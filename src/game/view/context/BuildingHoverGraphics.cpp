@@ -3,7 +3,9 @@
 #include "game/util/CCColors.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/components/DashedLine.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/IsoBuilding.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 #include <stdexcept>
@@ -14,14 +16,18 @@ namespace {
 /// The smallest share of its drawn size at which an overlay shows on screen.
 constexpr double LEGIBLE_SCALE = 0.7;
 
-/// Lines are set closer than their boxes are high.
-constexpr double LINE_OVERLAP = 6;
+/// Lines are set closer than their boxes are high, but not so close that the letters of one cut
+/// into those of the other.
+constexpr double LINE_OVERLAP = 10;
 
 /// The call-out's margin round its text, which is also the radius of its corners.
 constexpr double MARGIN = 10;
 /// How far down the call-out's pointer reaches, in heights of its box.
 constexpr double POINTER_REACH = 1.3;
 constexpr double CALL_OUT_FILL_ALPHA = 0.2;
+/// How far above the building's box the call-out's top stands.
+constexpr double CALL_OUT_LIFT = 50;
+constexpr double TILE_SIZE = IsoStageConstants::TILE_SIZE;
 
 double strokeWeightAt(double scale) {
     if (scale < 0.7) {
@@ -119,20 +125,43 @@ void TextHoverGraphic::setStrByName(std::string_view text, std::string_view name
     repositionContentContainer();
 }
 
-void TextHoverGraphic::setClearance(double distance) {
-    _clearance = distance;
+void TextHoverGraphic::setClearance(double isoDistance) {
+    _clearance = isoDistance;
     repositionContentContainer();
 }
 
-void TextHoverGraphic::repositionContentContainer() {
-    double bottom = 0;
-    for (const auto& child : content().children()) {
-        auto& line = static_cast<TextField&>(*child);
-        line.setPosition(-line.width() / 2, bottom);
-        bottom += line.text().empty() ? 0 : line.height() - LINE_OVERLAP;
+void TextHoverGraphic::keepAbove(std::optional<double> stageY) {
+    double lift = 0;
+    bool isBehind = false;
+    const Rect shown = content().getBounds(&Stage::instance());
+    if (stageY && shown.height > 0 && content().height() > 0) {
+        const double stagePerPixel = shown.height / content().height();
+        const double drop = content().y() * stagePerPixel;
+        // Brought up from wholly behind, it would stand over other buildings, far from its own.
+        isBehind = shown.top() - drop >= *stageY;
+        lift = isBehind ? 0 : std::max(0.0, shown.bottom() - drop - *stageY) / stagePerPixel;
     }
-    content().setY(-bottom - _clearance);
-    BuildingHoverGraphicBase::repositionContentContainer();
+    if (content().y() != -lift) {
+        content().setY(-lift);
+    }
+    content().setVisible(isShowing() && !isBehind);
+}
+
+void TextHoverGraphic::repositionContentContainer() {
+    double widest = 0;
+    for (const auto& line : content().children()) {
+        widest = std::max(widest, line->width());
+    }
+    double top = 0;
+    for (const auto& line : content().children()) {
+        line->setPosition((widest - line->width()) / 2, top);
+        top += line->height() - LINE_OVERLAP;
+    }
+    content().setX(-widest / 2);
+    if (const auto view = building()) {
+        const double zoom = GameIsoStage::instance().currentZoom();
+        moveTo(view->x() - _clearance, view->y() - _clearance, view->height() * zoom);
+    }
 }
 
 void BuildingStateTooltip::init() {
@@ -146,7 +175,22 @@ void BuildingStateTooltip::setText(std::string_view text) {
     if (text != _text->text()) {
         _text->setText(text);
         drawBorder();
+        repositionContentContainer();
     }
+}
+
+void BuildingStateTooltip::repositionContentContainer() {
+    const auto view = building();
+    if (!view) {
+        return;
+    }
+    const auto& core = view->certainTiles();
+    const GridPoint anchor = core.empty() ? GridPoint{0, 0} : core.front();
+    const double width = content().width();
+    _text->setPosition((width - _text->width()) / 2, MARGIN);
+    // Standing back along x by half its width centres it over the cell on screen.
+    moveTo(view->x() + anchor.gridX * TILE_SIZE - width * 0.5 * scaleX(),
+           view->y() + anchor.gridY * TILE_SIZE, view->height() * scaleY() + CALL_OUT_LIFT);
 }
 
 void BuildingStateTooltip::setScaleX(double scale) {
@@ -180,7 +224,6 @@ void BuildingStateTooltip::drawBorder() {
     _border->lineTo(MARGIN, 0);
     _border->drawArc(MARGIN, MARGIN, MARGIN, 90, 180);
     _border->endFill();
-    content().setPosition(tip * -1);
 }
 
 } // namespace tavrenn

@@ -2,6 +2,7 @@
 
 #include "game/view/context/IsoOverlaySprite.h"
 
+#include <optional>
 #include <string>
 
 /// The texts that float over buildings, and their base. None of them takes taps.
@@ -58,8 +59,11 @@ public:
     void setStrByName(std::string_view text, std::string_view name);
     int number() const { return content().numChildren(); }
 
-    /// The room that it leaves below itself for bars.
-    void setClearance(double distance);
+    /// How far it stands back along both ground axes, which lifts it on screen over bars.
+    void setClearance(double isoDistance);
+    /// Lifts it on screen as far as it takes for its lines to end above that height of the stage,
+    /// or with none lets it down again. Lines that begin below that height are hidden instead.
+    void keepAbove(std::optional<double> stageY);
 
 protected:
     void repositionContentContainer() override;
@@ -80,6 +84,8 @@ public:
 
 protected:
     void init() override;
+    /// Hangs it over the building's first core cell.
+    void repositionContentContainer() override;
 
 private:
     void drawBorder();

@@ -85,7 +85,7 @@ void IsoBuildingProgressBar::showTime() {
 
 void IsoBuildingProgressBar::onSecond() {
     showTime();
-    if (progress() < 1) {
+    if (progress() < 1 && !isJobOver()) {
         _nextUpdate = setTimeout(TimePeriod::MS_IN_SECOND, this, &IsoBuildingProgressBar::onSecond);
     } else {
         hide(FADE_SECONDS, 0, true);
@@ -99,7 +99,15 @@ void IsoBuildingProgressBar::dispose() {
 
 void GeneralProgressBar::update(IsoBuilding* building) {
     IsoBuildingProgressBar::update(building);
+    if (building) {
+        _job = building->model()->status();
+    }
     follow(building ? spanOfJob(*building->model()) : std::nullopt);
+}
+
+bool GeneralProgressBar::isJobOver() const {
+    const auto view = building();
+    return !view || view->model()->status() != _job;
 }
 
 } // namespace tavrenn

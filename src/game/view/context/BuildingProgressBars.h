@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/BuildingStatus.h"
 #include "game/view/context/BuildingHoverGraphics.h"
 #include "platform/time/Loop.h"
 #include "services/utils/TimePeriod.h"
@@ -11,7 +12,7 @@ namespace tavrenn {
 class StandaloneProgressBar;
 
 /// A bar over a building that fills as a span of time passes, under the time that is left. It
-/// updates itself once a second, and fades and disposes itself when the span is over.
+/// updates itself once a second, and fades and disposes itself when the span or its job is over.
 class IsoBuildingProgressBar : public BuildingHoverGraphicBase {
 public:
     double progress() const;
@@ -26,6 +27,8 @@ protected:
     void init() override;
     /// Without a span the bar stays empty.
     void follow(std::optional<TimePeriod> span);
+    /// Whether what the bar times has ended before its span, as a cancelled job does.
+    virtual bool isJobOver() const { return false; }
 
 private:
     void showTime();
@@ -41,6 +44,13 @@ private:
 class GeneralProgressBar : public IsoBuildingProgressBar {
 public:
     void update(IsoBuilding* building) override;
+
+protected:
+    /// Once the building has left the status that it was in when the bar came.
+    bool isJobOver() const override;
+
+private:
+    BuildingStatus _job = BuildingStatus::ST_IDLE;
 };
 
 } // namespace tavrenn

@@ -69,6 +69,10 @@ private:
 /// One burst of harvest particles. It leaves its parent with the last of them.
 class HarvestParticle : public Sprite {
 public:
+    /// The box by which the burst is placed.
+    static constexpr double BOX_WIDTH = 100;
+    static constexpr double BOX_HEIGHT = 200;
+
     explicit HarvestParticle(int number = 10, std::string kind = "coin", Callback onDone = {})
         : _number(number), _kind(std::move(kind)), _onDone(std::move(onDone)) {}
 

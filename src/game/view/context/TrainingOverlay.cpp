@@ -80,6 +80,7 @@ void TrainingOverlay::setHintVisible(bool visible) {
                           CCColors::BLACK);
         // Black alone is lost against the roof.
         TextFieldFactory::outlineText(*_hint, CCColors::WHITE);
+        _hint->setName("trainHint");
         _hint->setPosition(-_hint->width() / 2, -_hint->height());
     }
     if (!_hint->parent()) {

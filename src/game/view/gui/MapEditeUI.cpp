@@ -115,7 +115,8 @@ void MapEditeUI::init() {
     _list->setY(LIST_MARGIN);
     _list->setData<MapEditPanel>(everyBuilding());
 
-    const auto done = add(textButton("完成", endEdit, "button_green_164_80", 1, 30));
+    const auto done = add(textButton(AppConfig::text().getValue("map_edit_done"), endEdit,
+                                     "button_green_164_80", 1, 30));
     done->setName("endEdit");
     alignIn(*done, GameLayers::stageArea(), Anchor::Top, GUI::GAP);
 }

@@ -1,6 +1,7 @@
 #include "game/view/iso/DisplayObjectMouseController.h"
 
 #include "game/Game.h"
+#include "game/control/CameraController.h"
 #include "game/control/PlacingBuildingController.h"
 #include "game/model/GameState.h"
 #include "game/view/iso/GameIsoPlayerGarbage.h"
@@ -94,6 +95,10 @@ void DisplayObjectMouseController::onPress(MouseEvent& event) {
     const auto view = curIsoBuilding();
     if (view && (view->showsOnCell(GameMap::cellAt(_pressPoint)) || view->showsAt(_pressPoint))) {
         stage.addEventListener(MouseEvent::MOUSE_MOVE, this, &DisplayObjectMouseController::onMove);
+        // This press taps or drags the building, so the view is not to follow the pointer.
+        if (view->model()->type() != BuildingType::Garbage) {
+            CameraController::instance().setDraggingTown(false);
+        }
     }
     stage.addEventListener(MouseEvent::MOUSE_UP, this, &DisplayObjectMouseController::onRelease);
 }

@@ -3,6 +3,7 @@
 #include "game/util/sound/GameSoundMap.h"
 #include "game/view/context/BuildingHoverGraphics.h"
 #include "game/view/context/TrainingOverlay.h"
+#include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/GameIsoStage.h"
 
 namespace tavrenn {
@@ -47,7 +48,10 @@ void GameIsoPlayerBarrackBuilding::removeTrainingBar() {
 }
 
 void GameIsoPlayerBarrackBuilding::setTrainHintVisible(bool visible) {
-    training().setHintVisible(visible);
+    // The tap took the hint away, and while the barrack is selected its name stands there.
+    const bool isSelected =
+        DisplayObjectMouseController::getInstance().lastSelectedIsoBuilding().get() == this;
+    training().setHintVisible(visible && !isSelected);
 }
 
 std::string_view GameIsoPlayerBarrackBuilding::clickSound() const {

@@ -10,6 +10,7 @@
 #include "game/view/iso/GameMap.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/ArrowTooltip.h"
+#include "game/view/tooltip/BuildingClickTips.h"
 #include "platform/time/Random.h"
 #include "platform/time/Timer.h"
 #include "platform/tween/Tween.h"
@@ -24,31 +25,32 @@ constexpr int SHAKE_TICKS = 10;
 constexpr double SHAKE_REACH = 5;
 
 constexpr Rgb LEVEL_COLOR = 0x33CEC3;
-/// What each bar takes of the room below the name.
-constexpr double PROGRESS_BAR_HEIGHT = 50;
-constexpr double TRAINING_BAR_HEIGHT = 50;
+/// How far back the name stands, along both ground axes, to make room for each bar.
+constexpr double PROGRESS_BAR_CLEARANCE = 45;
+constexpr double TRAINING_BAR_CLEARANCE = 35;
 
 /// Circles on the ground are this much flatter on screen.
 constexpr double GROUND_FLATTENING = 0.7;
 constexpr double RING_GROWTH = 20;
 constexpr double RING_SECONDS = 0.2;
-constexpr double RING_WEIGHT = 2;
-constexpr double RING_ALPHA = 0.7;
+constexpr double RING_WEIGHT = 1;
+constexpr double RING_ALPHA = 0.5;
 
 constexpr int MAX_HARVEST_PARTICLES = 12;
 constexpr int MAX_LOOT_PARTICLES = 10;
 
 constexpr double ARROW_MILLIS = 3000;
+constexpr Point ARROW_OFFSET{30, 30};
 
 double randomJolt() {
     const double distance = randomFraction() * SHAKE_REACH;
     return randomFraction() < 0.5 ? -distance : distance;
 }
 
-double heightOfBars(const IsoBuilding& building) {
+double clearanceOfBars(const IsoBuilding& building) {
     const auto barrack = as<PlayerBarrackBuilding>(building.model());
-    return (building.bar() && building.bar()->isShowing() ? PROGRESS_BAR_HEIGHT : 0) +
-           (barrack && barrack->isBarshow() ? TRAINING_BAR_HEIGHT : 0);
+    return (building.bar() && building.bar()->isShowing() ? PROGRESS_BAR_CLEARANCE : 0) +
+           (barrack && barrack->isBarshow() ? TRAINING_BAR_CLEARANCE : 0);
 }
 
 void drawRing(Shape& area, double radius, Rgb color) {
@@ -63,6 +65,8 @@ void GameIsoStage::init() {
     _defenceArea = make<Shape>();
     _defenceArea->setName("defenceArea");
     _defenceArea->setScaleY(GROUND_FLATTENING);
+    // The camera moves the map under the bar, also while the map itself is not rendered.
+    addFrameListener(this, &GameIsoStage::keepNameClearOfActionBar);
     _shakeTimer = make<Timer>(SHAKE_INTERVAL, FIRST_SHAKE_TICKS);
     _shakeTimer->addEventListener(Timer::TIMER, this, &GameIsoStage::jolt);
     _shakeTimer->addEventListener(Timer::TIMER_COMPLETE, this, [this] {
@@ -89,6 +93,17 @@ void GameIsoStage::startAreaRenderer() {
 
 void GameIsoStage::stopAreaRenderer() {
     removeFrameListener(this, &GameIsoStage::renderFrame);
+}
+
+void GameIsoStage::keepNameClearOfActionBar() {
+    if (!_nameHover) {
+        return;
+    }
+    const auto building = _nameHover->building();
+    const auto barTop = building && _nameHover->isShowing()
+                            ? BuildingClickTips::instance().topOnStage(*building)
+                            : std::nullopt;
+    _nameHover->keepAbove(barTop);
 }
 
 void GameIsoStage::renderFrame() {
@@ -150,8 +165,10 @@ void GameIsoStage::refreshNameHover() {
     const PlayerBuilding& model = *building->model();
     const bool hasLevel = model.type() != BuildingType::Garbage;
     _nameHover->setStrByName(AppConfig::text().getValue(model.base_cache_key() + "_Name"), "name");
-    _nameHover->setStrByName(hasLevel ? "Level " + std::to_string(model.level()) : "", "level");
-    _nameHover->setClearance(heightOfBars(*building));
+    const std::string level =
+        AppConfig::text().getValue("name_tag_level") + std::to_string(model.level());
+    _nameHover->setStrByName(hasLevel ? level : "", "level");
+    _nameHover->setClearance(clearanceOfBars(*building));
 }
 
 void GameIsoStage::hideNameTextHoverGraphic(Callback callback) {
@@ -186,8 +203,11 @@ void GameIsoStage::showProgressBar(IsoBuilding& building) {
 
 void GameIsoStage::showDefenceArea(GameIsoPlayerDefenceBuilding& tower) {
     Shape& area = *instance()._defenceArea;
-    tower.bgContainer()->addChild(refOf(&area));
-    area.setPosition(tower.anchorPoint() - tower.screenPoint());
+    // Under the outline and the picture, centred on the footprint.
+    if (!tower.container()->getChildByName(area.name())) {
+        tower.container()->addChildAt(refOf(&area), 0);
+    }
+    area.setPosition(0, IsoStageConstants::TILE_SCREEN_HEIGHT * tower.gridLength() / 2);
     area.graphics().clear();
 
     const double outer = tower.getDefenceMax() * GameIsoPlayerDefenceBuilding::RANGE_UNIT;
@@ -204,20 +224,27 @@ void GameIsoStage::showDefenceArea(GameIsoPlayerDefenceBuilding& tower) {
 
 void GameIsoStage::hideDefenceArea(const GameIsoPlayerDefenceBuilding& tower) {
     if (!tower.isDisposed()) {
-        tower.bgContainer()->removeChild(instance()._defenceArea);
+        tower.container()->removeChild(instance()._defenceArea);
     }
 }
 
+Container& GameIsoStage::mainSceneLayer() {
+    return *instance().scene().container();
+}
+
 void GameIsoStage::showHarvestEffect(const IsoBuilding& building, int count, std::string kind) {
-    effectsLayer()
-        .addNew<HarvestParticle>(std::min(count, MAX_HARVEST_PARTICLES), std::move(kind))
-        ->generate_splash(building.anchorPoint());
+    const Point box{HarvestParticle::BOX_WIDTH, HarvestParticle::BOX_HEIGHT};
+    const auto burst = mainSceneLayer().addNew<HarvestParticle>(
+        std::min(count, MAX_HARVEST_PARTICLES), std::move(kind));
+    burst->setPosition(building.screenPoint() - box);
+    // From the middle of the box's lower edge, which is a little left of the building's point.
+    burst->generate_splash({box.x / 2, box.y});
 }
 
 void GameIsoStage::showBattleInvadedHarvestEffect(const IsoBuilding& building, std::string kind) {
     if (BattleHarvestParticleCeil::count() < MAX_LOOT_PARTICLES) {
-        effectsLayer()
-            .addNew<BattleHarvestParticleCeil>(building.anchorPoint(), std::move(kind))
+        mainSceneLayer()
+            .addNew<BattleHarvestParticleCeil>(building.screenPoint(), std::move(kind))
             ->start_splash();
     }
 }
@@ -228,8 +255,8 @@ void GameIsoStage::showBuildingArrowTooltip(const IsoBuilding& building) {
         stage._arrow = make<ArrowTooltip>();
         stage._arrow->setInteractive(false);
     }
-    stage._arrow->setPosition(building.screenPoint() - Point{0, building.overlayHeight()});
-    effectsLayer().addChild(stage._arrow);
+    stage._arrow->setPosition(building.screenPoint() + ARROW_OFFSET);
+    mainSceneLayer().addChild(stage._arrow);
     stage._arrow->show(TextHoverGraphic::FADE_SECONDS, 0, ARROW_MILLIS);
 }
 

@@ -33,6 +33,9 @@ public:
 
     /// Where effects go: over everything that stands on the map, and under the overlays.
     static Container& effectsLayer();
+    /// The display of the layer of buildings. What is put into it directly stands over them all,
+    /// outside the sorting by depth.
+    static Container& mainSceneLayer();
     /// Jolts the view for a moment. Does nothing while it shakes.
     static void startShake();
 
@@ -68,6 +71,8 @@ private:
     Ref<IsoGrid> createGameIsoGrid() override;
     static void showProgressBar(IsoBuilding& building);
     void renderFrame();
+    /// A building low on the screen would have its name under the action bar.
+    void keepNameClearOfActionBar();
     void jolt();
 
     Ref<TextHoverGraphic> _nameHover;

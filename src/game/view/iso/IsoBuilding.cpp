@@ -249,11 +249,13 @@ void IsoBuilding::onStateChanged(BuildingStatus status) {
         GameIsoStage::showReparingProgressBar(*this);
         break;
     case ST_IDLE:
-    case ST_PRODUCING:
-    case ST_READY_TO_HARVEST:
-    case ST_HARVEST_FULL:
-    case ST_SPEEDUPED:
         hideUpgradingEffect();
+        break;
+    case ST_SPEEDUPED:
+        // The bar sees for itself that its job has gone, and then disposes itself.
+        if (_bar && _bar->isShowing()) {
+            _bar->hide(BuildingHoverGraphicBase::FADE_SECONDS);
+        }
         break;
     default:
         break;

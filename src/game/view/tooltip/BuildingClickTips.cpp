@@ -11,6 +11,7 @@
 #include "game/view/gui/buttons/GuiBtimapBuildingTipButton.h"
 #include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/IsoBuilding.h"
+#include "platform/display/Stage.h"
 #include "platform/time/Loop.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Strings.h"
@@ -82,6 +83,14 @@ void BuildingClickTips::raise(const Ref<IsoBuilding>& building) {
         _phase = Phase::Up;
         move();
     }));
+}
+
+std::optional<double> BuildingClickTips::topOnStage(const IsoBuilding& building) const {
+    const bool isComing = _phase == Phase::Rising || _phase == Phase::Up;
+    if (!isComing || _shown.lock().get() != &building) {
+        return std::nullopt;
+    }
+    return _row->getBounds(&Stage::instance()).top();
 }
 
 void BuildingClickTips::onSunk() {

@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Scope.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void hide(Callback done = {});
 
     bool isShowing() const { return !_wanted.expired(); }
+    /// Where the bar begins on the stage, title included, while it is up or rising for that
+    /// building.
+    std::optional<double> topOnStage(const IsoBuilding& building) const;
     /// From left to right; none while the bar is down.
     const std::vector<Ref<Button>>& buttons() const { return _buttons; }
 
