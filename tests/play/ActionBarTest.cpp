@@ -5,6 +5,8 @@
 #include "game/model/PlayerGarbage.h"
 #include "game/view/gui/buttons/GuiBtimapBuildingTipButton.h"
 #include "game/view/iso/IsoBuilding.h"
+#include "game/view/popup/ConfirmPopup.h"
+#include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "play/Village.h"
 #include "services/config/AppConfig.h"
@@ -33,6 +35,16 @@ protected:
         EXPECT_FALSE(isWindowOpen());
         EXPECT_EQ(stock(), stockBefore);
         expectReloadAgrees();
+    }
+
+    /// The dialog that is open has that title and message, and only one button besides its close.
+    static void expectDialog(const std::string& title, const std::string& message) {
+        const auto& dialog =
+            dynamic_cast<const ConfirmPopup&>(*PopupManager::instance().activePopups().back());
+        EXPECT_EQ(dialog.title(), title);
+        EXPECT_EQ(dialog.message(), message);
+        EXPECT_NE(dialog.okButton(), nullptr);
+        EXPECT_EQ(dialog.cancelButton(), nullptr);
     }
 
     static bool isCollectOn() {
@@ -74,13 +86,13 @@ TEST_F(ActionBar, DropsTheOffersOfAJobThatHasEndedAndMakesWayForAPurchase) {
     EXPECT_THAT(offers(), IsEmpty());
 }
 
-TEST_F(ActionBar, FollowsRequestsThatComeWhileItMoves) {
+TEST_F(ActionBar, StaysWithItsBuildingWhileRisingAndFollowsRequestsThatComeWhileItSinks) {
     BuildingClickTips& bar = BuildingClickTips::instance();
     bar.show(viewOf(building("Barrack")));
     step();
     bar.show(viewOf(building("WorkerHut")));
     run(SECOND);
-    EXPECT_THAT(offers(), ElementsAre("info"));
+    EXPECT_THAT(offers(), ElementsAre("info", "upgrade", "train"));
 
     bool isHidden = false;
     bar.hide();
@@ -138,6 +150,7 @@ TEST_F(ActionBar, AnUpgradeIsPaidCancelledForHalfAndSpedUp) {
     EXPECT_THAT(stock(), ElementsAre(1000, 1500, 250));
     act("Mortar", "cancelJob");
     savePicture("dialog_cancel");
+    expectDialog(text("cancel_work_title"), text("cancel_work_tip"));
     tapButton("ok");
     passTime(0);
     EXPECT_EQ(building("Mortar").status(), ST_IDLE);
@@ -146,6 +159,7 @@ TEST_F(ActionBar, AnUpgradeIsPaidCancelledForHalfAndSpedUp) {
     upgrade("Mortar");
     act("Mortar", "speedUp");
     savePicture("dialog_speed_up");
+    expectDialog("", text("sure_to_speedup_tip"));
     tapButton("ok");
     passTime(0);
     EXPECT_EQ(building("Mortar").level(), 2);
@@ -223,6 +237,7 @@ TEST_F(ActionBar, ATrapIsSold) {
     savePicture("bar_trap");
     tapButton("sell");
     savePicture("dialog_sell");
+    expectDialog("", "");
     tapButton("ok");
     EXPECT_THAT(player().bombs(), IsEmpty());
     EXPECT_GT(player().coin(), 1500);

@@ -1,5 +1,6 @@
 #include "game/control/BuildingActions.h"
 #include "game/model/PlayerOutputBuilding.h"
+#include "game/view/popup/LargePopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/building/BuildingPanels.h"
 #include "gateway/BaseGenerator.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class BuildingWindows : public Village {
 protected:
@@ -39,6 +41,46 @@ TEST_F(BuildingWindows, ShowTheFiguresOfTheirBuilding) {
     run(5 * SECOND);
     EXPECT_NE(shownTexts(), before);
 }
+
+TEST_F(BuildingWindows, TheUpgradeWindowListsOnlyWhatTheNextLevelUnlocks) {
+    editAccount([this](gateway::Account& account) {
+        account.base = gateway::topLevelBase(server.gateway().catalogue());
+        for (gateway::Building& building : account.base.buildings) {
+            building.level = 1;
+        }
+    });
+    launch();
+    const std::pair<const char*, const char*> cases[] = {{"GoldStorage", nullptr},
+                                                         {"GoldMine", nullptr},
+                                                         {"Wall", nullptr},
+                                                         {"Senate", "unlocks_buildings"},
+                                                         {"Barrack", "unlocks_warrior"}};
+    for (const auto& [key, heading] : cases) {
+        SCOPED_TRACE(key);
+        BuildingActions::showUpgrade(refOf(&building(key)));
+        settle();
+        const auto texts = shownTexts();
+        EXPECT_THAT(texts, Not(Contains(text(building(key).base_cache_key() + "_info_text"))));
+        EXPECT_EQ(find("unlocks") != nullptr, heading != nullptr);
+        if (heading) {
+            EXPECT_THAT(texts, Contains(text(heading)));
+        }
+        tapButton("close");
+    }
+}
+
+class UpgradeButton : public BuildingWindows, public testing::WithParamInterface<int> {};
+
+TEST_P(UpgradeButton, LeavesRoomUnderItselfOnlyOnATallEnoughStage) {
+    stage().setStageSize(1280, GetParam());
+    launch();
+    act("GoldMine", "upgrade");
+    const DisplayObject& button = *find("confirm");
+    const double room = LargePopup::HEIGHT - button.getBounds(button.parent()).bottom();
+    EXPECT_DOUBLE_EQ(room, GetParam() <= 650 ? 0 : 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpgradeButton, testing::Values(600, 650, 651, 720));
 
 struct Screen {
     std::string language;

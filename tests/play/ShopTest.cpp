@@ -3,6 +3,7 @@
 #include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/bars/UserBars.h"
+#include "game/view/gui/shop/ShopItemPanel.h"
 #include "game/view/iso/GameMap.h"
 #include "game/view/iso/IsoBuilding.h"
 #include "game/view/popup/ShopPopup.h"
@@ -331,19 +332,59 @@ TEST_F(Shop, ATurnedCardShowsItsDescriptionAndATapOnlyTurnsItBack) {
     EXPECT_EQ(player().points(), 250);
 }
 
-TEST_F(Shop, EachRowOfCategoriesIsCentredOnTheScreen) {
-    tapButton("shop");
-    std::map<double, Rect> rows;
-    for (const auto& card : ShopPopup::instance().list().panelItems()) {
-        const Rect bounds = card->getBounds(nullptr);
-        const auto row = rows.try_emplace(bounds.top(), bounds).first;
-        row->second = row->second.united(bounds);
+struct ShopScreen {
+    int width;
+    int height;
+    double listWidth;
+    double categoryScale;
+};
+
+class ShopLayout : public Shopping, public testing::WithParamInterface<ShopScreen> {
+protected:
+    void SetUp() override {
+        stage().setStageSize(GetParam().width, GetParam().height);
+        launch();
+        tapButton("shop");
+    }
+};
+
+TEST_P(ShopLayout, TheCategoriesFillTwoRowsFromTheLeftOfAListCentredOnTheStage) {
+    savePicture("shop_" + std::to_string(GetParam().width) + "x" +
+                std::to_string(GetParam().height));
+    const ScrollTouchList& list = ShopPopup::instance().list();
+    const Point origin = list.localToGlobal({});
+    const Rect shown{origin.x, origin.y, list.targetWidth(), list.targetHeight()};
+    EXPECT_NEAR(shown.width, GetParam().listWidth, 0.01);
+    EXPECT_NEAR(shown.centre().x, GetParam().width / 2.0, 1);
+
+    std::map<double, std::vector<Rect>> rows;
+    for (const auto& card : list.panelItems()) {
+        rows[card->getBounds(nullptr).top()].push_back(card->getBounds(nullptr));
     }
     ASSERT_EQ(rows.size(), 2u);
-    for (const auto& [top, row] : rows) {
-        EXPECT_NEAR(row.centre().x, stage().stageWidth() / 2.0, 1) << "the row at " << top;
+    for (const auto& [top, cards] : rows) {
+        SCOPED_TRACE(top);
+        EXPECT_NEAR(cards.front().x, shown.x + 5, 1);
+        EXPECT_NEAR(cards.front().width, ShopItemPanel::TYPE_WIDTH * GetParam().categoryScale, 1);
+        for (std::size_t index = 1; index < cards.size(); ++index) {
+            EXPECT_NEAR(cards[index].x - cards[index - 1].right(), 5, 1);
+        }
+        EXPECT_LE(cards.back().right(), shown.right() - 5 + 1);
+        EXPECT_LE(cards.back().bottom(), shown.bottom() + 1);
     }
 }
+
+// The list holds three columns of 360 px, with 5 px at either side. Below 570 px the cards and
+// the list shrink alike; below 695 px the categories' two rows shrink further to fit; the list
+// never reaches past the stage.
+INSTANTIATE_TEST_SUITE_P(, ShopLayout,
+                         testing::Values(ShopScreen{1280, 720, 1100, 1},
+                                         ShopScreen{1280, 560, 1100 * 330 / 420.0, 405 / 540.0},
+                                         ShopScreen{960, 600, 950, 445 / 540.0}),
+                         [](const auto& screen) {
+                             return std::to_string(screen.param.width) + "x" +
+                                    std::to_string(screen.param.height);
+                         });
 
 TEST_F(Shop, ThePlusButtonsOpenItOnTheirCategories) {
     tap(*GUI::instance().workerBar().getChildByName("plus"));

@@ -4,6 +4,7 @@
 #include "game/control/ProducePetsManager.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/PlayerBarrackBuilding.h"
+#include "game/view/components/list/ScrollTouchList.h"
 
 #include <fmt/core.h>
 
@@ -51,9 +52,20 @@ ShopItemPanel& Shopping::card(std::string_view name) {
     }
     const Point middle = stage().area().centre();
     const Point pull{ShopItemPanel::WIDTH, 0};
+    // Within the list, which may be narrower than the stage.
     const auto isInView = [wanted] {
         const Rect bounds = wanted->getBounds(nullptr);
-        return bounds.left() >= 0 && bounds.right() <= stage().stageWidth();
+        double left = 0;
+        double right = stage().stageWidth();
+        const Container* list = wanted->parent();
+        while (list && !dynamic_cast<const ScrollTouchList*>(list)) {
+            list = list->parent();
+        }
+        if (const auto* shop = dynamic_cast<const ScrollTouchList*>(list)) {
+            left = std::max(left, shop->localToGlobal({}).x);
+            right = std::min(right, shop->localToGlobal({shop->targetWidth(), 0}).x);
+        }
+        return bounds.left() >= left && bounds.right() <= right;
     };
     for (int pulls = 0; pulls < 12 && !isInView(); ++pulls) {
         drag(middle, centreOf(*wanted).x > middle.x ? middle - pull : middle + pull);

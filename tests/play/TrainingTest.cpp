@@ -1,11 +1,13 @@
 #include "game/business/user/GemCommands.h"
 #include "game/control/BuildingActions.h"
 #include "game/control/GameController.h"
+#include "game/control/GameLoop.h"
 #include "game/control/ProducePetsManager.h"
 #include "game/control/area/HomeHerosManager.h"
 #include "game/view/components/buttons/AbstractButton.h"
 #include "game/view/popup/training/ProducePetsPopup.h"
 #include "game/view/popup/training/TrainingCells.h"
+#include "platform/text/TextField.h"
 #include "play/Village.h"
 #include "services/config/AppConfig.h"
 
@@ -224,6 +226,33 @@ TEST_F(Training, AHoldFillsTheQueueAndFullCampsStopItAndDarkenFinish) {
     EXPECT_EQ(player().oil(), 1500 - 10 * 20);
     tapButton("close");
     expectReloadAgrees();
+}
+
+TEST_F(Training, ATileCountsDownFromTheFirstTickAfterThePress) {
+    queueUp("Workman", 3);
+    const Container& tile = dynamic_cast<Container&>(*find("queuedWorkman"));
+    const auto label = [&tile] {
+        for (const auto& child : tile.children()) {
+            if (const auto field = as<TextField>(child); field && field->text().starts_with("x")) {
+                return field->text();
+            }
+        }
+        return std::string();
+    };
+    // Heard on each tick ahead of the tile, which starts listening at the press.
+    std::vector<std::string> atTicks;
+    const auto watcher = make<Sprite>();
+    GameLoop::instance().addEventListener(GameTickEvent::TICK, watcher.get(),
+                                          [&] { atTicks.push_back(label()); });
+    press(centreOf(tile));
+    run(2 * GameLoop::TICK_INTERVAL);
+    ASSERT_GE(atTicks.size(), 2U);
+    EXPECT_EQ(atTicks[0], "x3");
+    EXPECT_EQ(atTicks[1], "x2");
+    release(centreOf(tile));
+    settle();
+    EXPECT_EQ(queue(), "910101:2");
+    EXPECT_EQ(label(), "x2");
 }
 
 TEST_F(Training, FinishTakesItsGemsOnceAndFreezesTheQueueMeanwhile) {

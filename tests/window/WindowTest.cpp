@@ -193,6 +193,30 @@ TEST_F(RealWindow, DrawsManySheetsInOneBatchAndNothingUnderAnOpaqueCover) {
     }
 }
 
+TEST_F(RealWindow, CutsLargePicturesCleanlyAtTheEdgesOfAClippedList) {
+    Window window({.title = "Clipped"});
+    FontRegistry::instance().registerFont("", "League Spartan,WenQuanYi Micro Hei Bold");
+    stage().addNew<Shape>()->graphics().beginFill(0xF5E6C0).drawRect(stage().area());
+    // A list off the pixel grid, scrolled so that rows stand over both of its edges.
+    const auto list = stage().addNew<Sprite>();
+    list->setPosition(42.8, 106);
+    list->setClipRect(Rect{0, 0, 1194.4, 514});
+    const auto rows = list->addNew<Sprite>();
+    rows->setY(-40);
+    for (int index = 0; index < 5; ++index) {
+        const auto row = rows->addNew<Sprite>();
+        row->setY(index * 125);
+        // Its middle is wider than a shared texture takes, and squeezed to a third.
+        const auto panel = row->addNew<Bitmap>(make<BitmapData>(1104, 200, 0xFFC8A070));
+        panel->setScale9Grid(Rect{42, 40, 1020, 120});
+        panel->setX(0.4);
+        panel->setWidth(1194);
+        panel->setHeight(120);
+        row->addNew<TextField>("Upgrade a vault", TextFormat{.size = 20})->setPosition(300, 70);
+    }
+    EXPECT_EQ(mismatch(*window.capture(), *picture()), 0);
+}
+
 /// Run on a display larger than the stage, and without a window manager to grant a full screen.
 using FullScreen = StageTest;
 

@@ -88,9 +88,7 @@ void speedUp(const Ref<PlayerBuilding>& building) {
             HomePlayerWorkerManager::instance().onCleanTime(*building, quoted);
         }
     };
-    const Config& texts = AppConfig::text();
-    ConfirmPopup::show({.title = texts.getText("building_clickbtn_speedup"),
-                        .message = texts.getText("sure_to_speedup_tip"),
+    ConfirmPopup::show({.message = AppConfig::text().getText("sure_to_speedup_tip"),
                         .onOk = pay,
                         .okText = std::to_string(quoted),
                         .okIcon = IconFactory::instance().getPointIcon()});
@@ -121,11 +119,8 @@ void sell(const Ref<PlayerBuilding>& trap) {
             make<SellBuildingCommand>(trap->dataid(), trap->type())->execute();
         }
     };
-    const Config& texts = AppConfig::text();
-    ConfirmPopup::show({.title = texts.getText(trap->base_cache_key() + "_Name"),
-                        .message = texts.getText("sure_to_sell_tip"),
-                        .onOk = handOver,
-                        .okText = texts.getText("ok")});
+    // The trap's bar has named it, and its button said "sell": the dialog only asks to go on.
+    ConfirmPopup::show({.onOk = handOver, .okText = AppConfig::text().getText("ok")});
 }
 
 void startUpgrade(const Ref<PlayerBuilding>& building) {

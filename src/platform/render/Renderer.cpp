@@ -224,10 +224,13 @@ void Renderer::append(const Shown& shown) {
         batch.smooth = sizeOf(shown.area) < PIXELS_WORTH_A_BATCH && _frame->isSmoothing();
     }
     // Cutting an upright quad here spares ending the batch at every health bar.
-    Rect part{0, 0, quad.source.width, quad.source.height};
+    const Rect whole{0, 0, quad.source.width, quad.source.height};
+    Rect part = whole;
     if (!encloses(shown.clip, quad.bounds())) {
         if (const auto inverse = quad.matrix.inverted(); inverse && inverse->isAxisAligned()) {
-            part = inverse->mapRect(shown.area);
+            // Rounding can put the cut a hair outside the picture, and SDL refuses a whole batch
+            // for one texture coordinate beyond its edge.
+            part = inverse->mapRect(shown.area).intersection(whole);
         } else {
             batch.clip = shown.clip;
         }

@@ -117,6 +117,21 @@ private:
     }
 };
 
+/// Where a part draws: for a line of text, only as wide as its letters, which may be centred in a
+/// field that reaches under its neighbours.
+Rect inkOf(const DisplayObject& part, const DisplayObject& space) {
+    const Rect frame = part.getBounds(&space);
+    const auto* field = dynamic_cast<const TextField*>(&part);
+    if (!field || field->numLines() != 1) {
+        return frame;
+    }
+    const double spare = (field->width() - field->textWidth()) * part.scaleX();
+    const double left = field->format().align == TextAlign::Center  ? spare / 2
+                        : field->format().align == TextAlign::Right ? spare
+                                                                    : 0;
+    return {frame.x + left, frame.y, frame.width - spare, frame.height};
+}
+
 /// Shows every control and dialog in one language, and saves their pictures.
 class Gallery : public testing::WithParamInterface<const char*>, public UiTest {
 protected:
@@ -132,7 +147,7 @@ protected:
         ASSERT_NE(dialog, nullptr) << name;
         std::vector<Rect> taken;
         for (const auto& part : std::span(dialog->children()).subspan(1)) {
-            const Rect frame = part->getBounds(dialog);
+            const Rect frame = inkOf(*part, *dialog);
             EXPECT_EQ(dialog->area().united(frame), dialog->area()) << name;
             for (const Rect& other : taken) {
                 EXPECT_FALSE(frame.intersects(other)) << name;

@@ -8,6 +8,7 @@
 #include "game/view/popup/ErrorPopups.h"
 #include "game/view/popup/GeneralPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "platform/text/TextField.h"
 #include "services/events/GameEvent.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +190,31 @@ TEST_F(Popups, AWindowWithoutASkinOfItsOwnShowsAndCloses) {
     popups.addPopup(window, NO_SLIDE);
     tap(*as<Container>(window->getChildAt(1))->getChildByName("CloseButton"));
     EXPECT_FALSE(popups.isActive());
+}
+
+TEST_F(Popups, TheTitleSpansTheWindowAndKeepsItsLettersClearOfTheCloseButton) {
+    for (const std::string& title : {std::string("Short"), std::string(30, 'W')}) {
+        const auto window = make<Window>(600, 400);
+        window->setTitle(title);
+        popups.addPopup(window, NO_SLIDE);
+        const TextField& field = *as<TextField>(window->getChildByName("title"));
+        EXPECT_EQ(field.getBounds(window.get()), (Rect{20, 10, 560, field.height()}));
+        EXPECT_EQ(field.numLines(), 1);
+        const double letterRight = (600 + field.textWidth()) / 2;
+        EXPECT_LT(letterRight, window->closeButton()->x()) << title;
+        close(*window);
+    }
+}
+
+TEST_F(Popups, ADialogsButtonsStandCentred20PixelsAboveItsBottomEdge) {
+    const auto question = ConfirmPopup::show({.onOk = [] {}, .onCancel = [] {}});
+    run(SLIDE_TIME);
+    const Rect ok = question->okButton()->getBounds(question.get());
+    const Rect cancel = question->cancelButton()->getBounds(question.get());
+    EXPECT_LT(ok.right(), cancel.x);
+    EXPECT_NEAR(ok.x + cancel.right(), 640, 1);
+    EXPECT_DOUBLE_EQ(ok.bottom(), 360 - 20);
+    EXPECT_DOUBLE_EQ(cancel.bottom(), 360 - 20);
 }
 
 TEST_F(Popups, OnlyOkBypassesTheCloseCallback) {

@@ -33,6 +33,7 @@ constexpr double ROW_PADDING = 20;
 /// Where the texts begin and the reward's area, as shares of the row's width.
 constexpr double TEXTS_START = 0.28;
 constexpr double REWARD_START = 0.66;
+constexpr double TEXTS_GAP = 20;
 
 constexpr std::array<Point, 3> STAR_PLACES{{{32, 26}, {104, 8}, {176, 26}}};
 constexpr double HEADING_SIZE = 26;
@@ -71,8 +72,12 @@ bool AchievementPanel::isComplete() const {
 void AchievementPanel::layOut() {
     setName("achievement" + data()->id);
     disposeChildren(*_content);
-    alignIn(*_content->add(makeStars()), area(), Anchor::Left, ROW_PADDING);
-    alignIn(*_content->add(makeTexts()), area(), Anchor::Left, _width * TEXTS_START);
+    const auto stars = _content->add(makeStars());
+    alignIn(*stars, area(), Anchor::Left, ROW_PADDING);
+    // On a narrow screen the ribbon takes more than its share of the row.
+    const double textsLeft = std::max(_width * TEXTS_START, frameOf(*stars).right() + TEXTS_GAP);
+    alignIn(*_content->add(makeTexts(_width * REWARD_START - textsLeft)), area(), Anchor::Left,
+            textsLeft);
     if (isComplete()) {
         return;
     }
@@ -91,17 +96,18 @@ Ref<DisplayObject> AchievementPanel::makeStars() const {
     return stars;
 }
 
-Ref<DisplayObject> AchievementPanel::makeTexts() const {
+Ref<DisplayObject> AchievementPanel::makeTexts(double width) const {
     const Config& texts = AppConfig::text();
     const std::string& id = data()->id;
     const auto name =
         titleText(texts.getValue("achieve_name_" + id), HEADING_SIZE, CCColors::WHITE);
+    shrinkToFit(*name, width);
     if (isComplete()) {
         return name;
     }
     const std::string key = fmt::format("achieve_description_{}_{}", id, claimedLevel() + 1);
-    const auto goal = bodyText(texts.getValue(key), TEXT_SIZE, CCColors::OUTLINE, TextAlign::Left,
-                               _width * (REWARD_START - TEXTS_START));
+    const auto goal =
+        bodyText(texts.getValue(key), TEXT_SIZE, CCColors::OUTLINE, TextAlign::Left, width);
     return column({name, goal}, 6, HorizontalAlign::Left);
 }
 

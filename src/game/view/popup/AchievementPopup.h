@@ -25,7 +25,8 @@ private:
     int claimedLevel() const;
     bool isComplete() const;
     Ref<DisplayObject> makeStars() const;
-    Ref<DisplayObject> makeTexts() const;
+    /// The name, and the next level's goal wrapped to that width.
+    Ref<DisplayObject> makeTexts(double width) const;
     Ref<DisplayObject> makeReward() const;
     Ref<DisplayObject> makeClaimButton();
     Ref<DisplayObject> makeProgress() const;

@@ -13,8 +13,8 @@ namespace {
 constexpr double MESSAGE_SIZE = 28;
 constexpr double SIDE_MARGIN = 30;
 constexpr double ICON_GAP = 14;
-/// What lies under the buttons, as a share of the height.
-constexpr double BOTTOM_MARGIN = 0.1;
+/// What lies under the buttons, clear of the frame's lower edge.
+constexpr double BUTTONS_BOTTOM = 20;
 /// The sheet between the title and the buttons, as a share of the height.
 constexpr double MESSAGE_ROOM = 0.5;
 
@@ -80,7 +80,7 @@ void ConfirmPopup::addButtons() {
     }
     const double overhang = _options.okIcon ? _options.okIcon->width() / 2 : 0;
     alignIn(*add(row({_okButton, _cancelButton}, 10 + overhang)), area(), Anchor::Bottom,
-            height() * BOTTOM_MARGIN);
+            BUTTONS_BOTTOM);
 }
 
 void ConfirmPopup::layOutMessage() {

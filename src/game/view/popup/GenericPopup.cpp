@@ -11,10 +11,9 @@ namespace tavrenn {
 namespace {
 
 constexpr double TITLE_SIZE = 32;
-/// The band of the window's frame that holds the title, and what it leaves free for the buttons.
+/// The title's line: its top, and what it leaves free at either side.
 constexpr double TITLE_TOP = 10;
-constexpr double TITLE_HEIGHT = 46;
-constexpr double TITLE_MARGIN = 64;
+constexpr double TITLE_MARGIN = 20;
 constexpr double CLOSE_MARGIN = 5;
 
 } // namespace
@@ -24,7 +23,8 @@ GenericPopup::GenericPopup(double width, double height, Rgb titleColor)
 
 void GenericPopup::init() {
     Popup::init();
-    _titleField = add(titleText("", TITLE_SIZE, _titleColor));
+    _titleField = add(titleText("", TITLE_SIZE, _titleColor, TextAlign::Center, width()));
+    _titleField->setName("title");
     if (_userCloseBtn) {
         _closeBtn = iconButton(IconFactory::instance().getCloseIcon(),
                                weakCall(this, &GenericPopup::clickToClose));
@@ -54,9 +54,20 @@ void GenericPopup::setTitle(std::string_view title) {
 }
 
 void GenericPopup::placeTitle() {
+    constexpr double SMALLEST_SIZE = 12;
+    _titleField->setWidth(width() - 2 * TITLE_MARGIN);
+    _titleField->setPosition({TITLE_MARGIN, TITLE_TOP});
+    // The line is centred and reaches under the close button, so a long title gets a smaller font
+    // rather than a second line or letters hidden behind the button.
+    const bool hasCloseButton = _closeBtn && _closeBtn->parent();
+    const double clearance = hasCloseButton ? _closeBtn->width() + 2 * CLOSE_MARGIN : 0;
+    const double room =
+        std::min(_titleField->width() - 2 * TextField::GUTTER, width() - 2 * clearance);
     TextFieldFactory::resize(*_titleField, TITLE_SIZE);
-    shrinkToFit(*_titleField, width() - 2 * TITLE_MARGIN);
-    centreIn(*_titleField, {0, TITLE_TOP, width(), TITLE_HEIGHT});
+    while ((_titleField->numLines() > 1 || _titleField->textWidth() > room) &&
+           _titleField->format().size > SMALLEST_SIZE) {
+        TextFieldFactory::resize(*_titleField, _titleField->format().size - 1);
+    }
 }
 
 void GenericPopup::hideCloseButton() {

@@ -13,7 +13,6 @@
 #include "game/view/components/list/ScrollTouchList.h"
 #include "game/view/gui/bars/UserBars.h"
 #include "game/view/gui/shop/ShopItemPanel.h"
-#include "platform/value/Convert.h"
 #include "services/config/AppConfig.h"
 
 #include <algorithm>
@@ -23,21 +22,40 @@ namespace {
 
 /// What the title strip and the bars take of the stage's height.
 constexpr double CHROME_HEIGHT = 150;
-constexpr double TITLE_HEIGHT = 76;
 /// What is left round cards that have had to shrink.
 constexpr double SHRUNK_CHROME_HEIGHT = 230;
 constexpr double MARGIN = 5;
-/// Wide enough for the screen's edge to cut a card, which shows that there are more.
-constexpr double CARD_GAP = 22;
+constexpr double CARD_GAP = 5;
+/// The list shows three category cards side by side at their full size, and as much room on their
+/// right as the list leaves on their left, so that the third is not clipped.
+constexpr int CATEGORY_COLUMNS = 3;
+constexpr int CATEGORY_ROWS = 2;
+constexpr double LIST_PADDING = 5;
+constexpr double LIST_WIDTH = CATEGORY_COLUMNS * ShopItemPanel::TYPE_WIDTH +
+                              (CATEGORY_COLUMNS - 1) * CARD_GAP + 2 * LIST_PADDING;
 
-double cardScale(bool areCategories) {
+/// Below that, the item cards and the list shrink alike; 1 is their own size.
+double cardScale() {
     const double stageHeight = GameLayers::stageHeight();
-    if (areCategories) {
-        const double rowRoom = (stageHeight - CHROME_HEIGHT) / 2 - CARD_GAP;
-        return std::min(1.0, rowRoom / ShopItemPanel::TYPE_HEIGHT);
-    }
     const bool fits = stageHeight - CHROME_HEIGHT >= ShopItemPanel::HEIGHT;
     return fits ? 1 : (stageHeight - SHRUNK_CHROME_HEIGHT) / ShopItemPanel::HEIGHT;
+}
+
+/// The list is never wider than the stage: its category cards cannot be dragged into sight.
+double listWidth() {
+    return std::min(LIST_WIDTH * cardScale(), GameLayers::stageWidth() - 2 * MARGIN);
+}
+
+/// The categories' two rows and three columns shrink further where the list has no room for them,
+/// which begins on a stage lower than 695 px.
+double categoryScale() {
+    const auto roomFor = [](int count, double length, double room) {
+        return (room - (count - 1) * CARD_GAP) / (count * length);
+    };
+    const double listHeight = GameLayers::stageHeight() - CHROME_HEIGHT;
+    return std::min(
+        {cardScale(), roomFor(CATEGORY_ROWS, ShopItemPanel::TYPE_HEIGHT, listHeight),
+         roomFor(CATEGORY_COLUMNS, ShopItemPanel::TYPE_WIDTH, listWidth() - 2 * LIST_PADDING)});
 }
 
 std::vector<const ShopItem*> inSellingOrder(const Catalogue::ByText<ShopItem>& rows) {
@@ -64,8 +82,8 @@ void ShopPopup::init() {
     alignIn(*_backButton, area(), Anchor::TopLeft, Point{MARGIN, 2});
 
     _list = addNew<ScrollTouchList>(ScrollTouchList::Options{
-        .width = width() - MARGIN, .height = height() - CHROME_HEIGHT, .gap = CARD_GAP});
-    _list->setY(TITLE_HEIGHT);
+        .width = listWidth(), .height = height() - CHROME_HEIGHT, .gap = CARD_GAP});
+    centreIn(*_list, area());
     _list->addEventListener(ScrollTouchList::LAYOUTED_EVENT, this, &ShopPopup::onLaidOut);
 
     _oilBar = make<OilUserGraphicBar>();
@@ -95,34 +113,16 @@ void ShopPopup::showListByType(std::string_view type) {
 void ShopPopup::showCards(std::vector<const ShopItem*> rows, bool areCategories) {
     _backButton->setVisible(!areCategories);
     _list->stopTween();
-    _list->setColumnNum(areCategories ? 2 : 1);
-    _list->setData<ShopItemPanel>(std::move(rows), areCategories, cardScale(areCategories));
+    _list->setColumnNum(areCategories ? CATEGORY_ROWS : 1);
+    _list->setDragable(!areCategories);
+    _list->setData<ShopItemPanel>(std::move(rows), areCategories,
+                                  areCategories ? categoryScale() : cardScale());
 }
 
 void ShopPopup::onLaidOut() {
-    centreRows();
-    const double spare = _list->targetWidth() - _list->getContentWidth();
     const Edge edge = std::exchange(_edge, Edge::Left);
-    // Cards that all fit stand still in the middle.
-    _list->setDragable(spare < 0);
-    if (spare >= 0) {
-        _list->setContainerPositionX(roundHalfUp(spare / 2));
-    } else if (edge == Edge::Right) {
-        _list->setContainerPositionX(spare);
-    }
-}
-
-void ShopPopup::centreRows() {
-    // The cards fill a column before the next, so a row that is short of one ends further left.
-    std::vector<std::vector<DisplayObject*>> rows(std::max(_list->columnNum(), 1));
-    const auto& cards = _list->panelItems();
-    for (std::size_t index = 0; index < cards.size(); ++index) {
-        rows[index % rows.size()].push_back(cards[index].get());
-    }
-    const Rect widest = frameOf(rows.front());
-    for (const auto& row : rows) {
-        centreXIn(row, widest);
-    }
+    _list->setContainerPositionX(
+        edge == Edge::Right ? _list->targetWidth() - _list->getContentWidth() : 0);
 }
 
 void ShopPopup::onPlayerUpdate() {

@@ -41,7 +41,6 @@ protected:
 private:
     void showCards(std::vector<const ShopItem*> rows, bool areCategories);
     void onLaidOut();
-    void centreRows();
     void onPlayerUpdate();
 
     Ref<ScrollTouchList> _list;

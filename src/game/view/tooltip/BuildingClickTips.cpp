@@ -32,7 +32,9 @@ void BuildingClickTips::init() {
 }
 
 void BuildingClickTips::show(IsoBuilding& building) {
-    if (gameState() != GameState::MAP_EDITE) {
+    // A row that is still rising stays with its building; a tap on another one is not taken.
+    const bool isRisingForAnother = _phase == Phase::Rising && _shown.lock().get() != &building;
+    if (gameState() != GameState::MAP_EDITE && !isRisingForAnother) {
         _wanted = weakOf(&building);
         move();
     }
@@ -106,7 +108,7 @@ void BuildingClickTips::onSunk() {
 void BuildingClickTips::addButtons(const PlayerBuilding& building) {
     using namespace BuildingActions;
     static constexpr Offer INFO{"info", "building_clickbtn_info", "waring", showInfo};
-    static constexpr Offer SELL{"sell", "building_clickbtn_sell", "coin", sell};
+    static constexpr Offer SELL{"sell", "building_clickbtn_sell", "waring", sell};
     static constexpr Offer CANCEL{"cancelJob", "cancel", "cancle", cancelJob};
     static constexpr Offer SPEED_UP{"speedUp", "building_clickbtn_speedup", "speed", speedUp};
     static constexpr Offer UPGRADE{"upgrade", "building_clickbtn_upgrade", "upgrade", showUpgrade};

@@ -17,8 +17,8 @@ class PlayerBuilding;
 
 /// The action bar: the row of buttons that rises at the bottom of the screen for a tapped building,
 /// and the way to everything that the building offers. A request that comes while the row is on the
-/// move is carried out when it has come to rest. When the building's job ends, the row comes up
-/// again with what is on offer then.
+/// move is carried out when it has come to rest, except that a row on its way up ignores another
+/// building. When the building's job ends, the row comes up again with what is on offer then.
 ///
 /// Its buttons are named "info", "sell", "cancelJob", "speedUp", "upgrade", "train", "remove" and
 /// "collect".
@@ -30,7 +30,7 @@ public:
     static BuildingClickTips& instance() { return single<BuildingClickTips>(); }
 
     /// Opens the bar for a building, after taking down that of another. Does nothing in the map
-    /// editor, or when it is up for this building already.
+    /// editor, when it is up for this building already, or while it rises for another.
     void show(IsoBuilding& building);
     /// Slides the bar out, and then calls back.
     void hide(Callback done = {});

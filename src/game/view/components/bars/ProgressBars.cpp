@@ -13,6 +13,10 @@ namespace {
 
 /// Between a trough's edge and its sliding fill.
 constexpr double INSET = 0.5;
+/// A sliding bar's caption stands clear above it; a comparison bar's dips into its top edge.
+constexpr double CAPTION_GAP = 5;
+constexpr double CAPTION_OVERLAP = 5;
+constexpr double CAPTION_INDENT = 10;
 
 /// Begins a fill that changes from half the height downwards, through those three opacities.
 void beginShading(Graphics& pen, double height, Rgb color, const std::array<double, 3>& alphas) {
@@ -117,7 +121,7 @@ void StandaloneProgressBar::setBarText(std::string_view text, double size) {
         _caption = add(titleText("", size));
     }
     _caption->setText(text);
-    _caption->setY(-_caption->height() - 2);
+    _caption->setY(-_caption->height() - CAPTION_GAP);
 }
 
 void StandaloneProgressBar::dispose() {
@@ -149,7 +153,7 @@ void StaticProgressBar::init() {
     }
     if (!_options.caption.empty()) {
         _textField = add(titleText(_options.caption, _options.captionSize));
-        _textField->setPosition(10, -_textField->height());
+        _textField->setPosition(CAPTION_INDENT, -_textField->height() + CAPTION_OVERLAP);
     }
 }
 

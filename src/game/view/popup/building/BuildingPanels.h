@@ -70,11 +70,11 @@ protected:
 };
 
 /// One row of cells, as wide as they are, that scrolls when they need more than `maxWidth`.
-/// Null without data.
+/// Null without data, unless an empty row is wanted.
 template <class Cell, class Datum>
-Ref<ScrollTouchList> cellRow(std::vector<Datum> data, double maxWidth) {
+Ref<ScrollTouchList> cellRow(std::vector<Datum> data, double maxWidth, bool keepEmpty = false) {
     constexpr double GAP = 5;
-    if (data.empty()) {
+    if (data.empty() && !keepEmpty) {
         return nullptr;
     }
     const double needed = GAP + static_cast<double>(data.size()) * (Cell::WIDTH + GAP + 2);

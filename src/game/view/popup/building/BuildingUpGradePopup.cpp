@@ -1,5 +1,6 @@
 #include "game/view/popup/building/BuildingUpGradePopup.h"
 
+#include "game/GameLayers.h"
 #include "game/control/BuildingActions.h"
 #include "game/model/GameObjectManager.h"
 #include "game/model/PlayerContainerEntity.h"
@@ -23,7 +24,9 @@ constexpr double DETAILS_HEIGHT = 212;
 constexpr Rect TIME_PLATE{350, 168, 180, 76};
 constexpr double HEADING_SIZE = 26;
 constexpr double PRICE_SIZE = 28;
-constexpr double BUTTON_MARGIN = 28;
+/// On a low stage the button sits on the window's lower edge, elsewhere this far above it.
+constexpr double BUTTON_MARGIN = 20;
+constexpr double LOW_STAGE = 650;
 
 std::vector<Unlock> troopsUnlockedAt(int barrackLevel) {
     std::vector<Unlock> unlocks;
@@ -146,21 +149,29 @@ void BuildingUpGradePopup::addDetails() {
         return;
     }
     const int nextLevel = building()->level() + 1;
-    const bool isBarrack = building()->type() == BuildingType::Barrack;
-    std::vector<Unlock> unlocks;
-    if (isBarrack) {
-        unlocks = troopsUnlockedAt(nextLevel);
-    } else if (building()->type() == BuildingType::Town) {
-        unlocks = buildingsUnlockedAt(nextLevel);
+    switch (building()->type()) {
+    case BuildingType::Barrack:
+        addUnlocks("unlocks_warrior", troopsUnlockedAt(nextLevel), false);
+        break;
+    case BuildingType::Town:
+        addUnlocks("unlocks_buildings", buildingsUnlockedAt(nextLevel), true);
+        break;
+    default:
+        // What a store, a producer or a wall gains is all in its bars.
+        break;
     }
-    if (unlocks.empty()) {
-        showDetails({makeDescription()});
-        return;
+}
+
+void BuildingUpGradePopup::addUnlocks(const char* headingKey, std::vector<Unlock> unlocks,
+                                      bool keepEmpty) {
+    const auto heading = unlocks.empty()
+                             ? nullptr
+                             : titleText(AppConfig::text().getText(headingKey), HEADING_SIZE, INK);
+    const auto list = cellRow<UnlocksInfoPanel>(std::move(unlocks), WIDTH * 0.85, keepEmpty);
+    if (list) {
+        list->setName("unlocks");
+        showDetails({heading, list});
     }
-    const std::string heading =
-        AppConfig::text().getText(isBarrack ? "unlocks_warrior" : "unlocks_buildings");
-    showDetails({titleText(heading, HEADING_SIZE, INK),
-                 cellRow<UnlocksInfoPanel>(std::move(unlocks), WIDTH * 0.85)});
 }
 
 void BuildingUpGradePopup::addUpgradeButton() {
@@ -177,7 +188,8 @@ void BuildingUpGradePopup::addUpgradeButton() {
     button->addEdgeIcon(
         IconFactory::instance().getResourceIconByType(rules::resourceName(resource)));
     button->setEnabled(BuildingActions::canUpgrade(*building()));
-    alignIn(*content().add(button), area(), Anchor::Bottom, BUTTON_MARGIN);
+    const double margin = GameLayers::stageHeight() <= LOW_STAGE ? 0 : BUTTON_MARGIN;
+    alignIn(*content().add(button), area(), Anchor::Bottom, margin);
 }
 
 void BuildingUpGradePopup::onUpgrade() {

@@ -5,6 +5,8 @@
 
 namespace tavrenn {
 
+struct Unlock;
+
 namespace rules {
 class LevelList;
 }
@@ -35,6 +37,8 @@ private:
     void addStatBar(std::string_view icon, const Stat& stat, std::string caption);
     void addStatBars();
     void addDetails();
+    /// A heading over a row of cells; an empty row is left out unless it is to be kept.
+    void addUnlocks(const char* headingKey, std::vector<Unlock> unlocks, bool keepEmpty);
     void addUpgradeButton();
     void onUpgrade();
 };

@@ -55,6 +55,9 @@ void HoldGesture::onTick() {
     } else {
         _isRepeating = GameLoop::getTime() - _pressTime > REPEAT_DELAY;
     }
+    if (_isDown && _handlers.onTick) {
+        _handlers.onTick();
+    }
 }
 
 void HoldGesture::end(End how) {

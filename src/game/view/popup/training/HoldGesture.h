@@ -29,6 +29,8 @@ public:
     struct Handlers {
         Callback onPress = {};
         Callback onRepeat = {};
+        /// On every tick of the press, after any repeat.
+        Callback onTick = {};
         std::function<void(End)> onEnd = {};
     };
 

@@ -145,6 +145,7 @@ void ProduceingPetsPanel::init() {
     _hold = make<HoldGesture>(
         *this, HoldGesture::Handlers{.onPress = weakCall(this, &ProduceingPetsPanel::onPress),
                                      .onRepeat = weakCall(this, &ProduceingPetsPanel::onRepeat),
+                                     .onTick = weakCall(this, &ProduceingPetsPanel::onTick),
                                      .onEnd = weakCall(this, &ProduceingPetsPanel::onPressEnd)});
 }
 
@@ -174,7 +175,8 @@ int ProduceingPetsPanel::queuedCount() const {
 }
 
 void ProduceingPetsPanel::refresh() {
-    _countLabel->setText("x" + std::to_string(std::max(queuedCount() - _counted, 0)));
+    const int counted = _countShown ? _counted : 0;
+    _countLabel->setText("x" + std::to_string(std::max(queuedCount() - counted, 0)));
 
     const int dataid = window().playerbuilding()->dataid();
     const auto& unit = ProducePetsManager::instance().unitInTraining(dataid);
@@ -191,18 +193,25 @@ bool ProduceingPetsPanel::hasScrolled() const {
            std::abs(strip->scrollPosition() - _scrollAtPress) >= ScrollTouchList::TAP_TOLERANCE;
 }
 
+// The label shows the count from the next tick on, so that a quick tap goes by without it.
 void ProduceingPetsPanel::onPress() {
     const auto strip = scrollList();
     _scrollAtPress = strip ? strip->scrollPosition() : 0;
     _counted = 1;
+    _countShown = false;
+}
+
+void ProduceingPetsPanel::onTick() {
+    _countShown = true;
     refresh();
 }
 
 void ProduceingPetsPanel::onRepeat() {
-    if (hasScrolled() || ++_counted > queuedCount()) {
+    if (hasScrolled() || _counted >= queuedCount()) {
         _hold->release();
+    } else {
+        ++_counted;
     }
-    refresh();
 }
 
 void ProduceingPetsPanel::onPressEnd(HoldGesture::End how) {
@@ -211,6 +220,7 @@ void ProduceingPetsPanel::onPressEnd(HoldGesture::End how) {
         onClick();
     }
     _counted = 0;
+    _countShown = false;
     refresh();
 }
 

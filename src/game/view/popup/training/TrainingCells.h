@@ -77,6 +77,7 @@ private:
     bool hasScrolled() const;
     void onPress();
     void onRepeat();
+    void onTick();
     void onPressEnd(HoldGesture::End how);
     /// Takes the counted units off the queue.
     void onClick();
@@ -86,6 +87,8 @@ private:
     Ref<HoldGesture> _hold;
     /// The units that the present press will take off.
     int _counted = 0;
+    /// Whether the label takes them off yet.
+    bool _countShown = false;
     double _scrollAtPress = 0;
 };
 
