@@ -133,7 +133,8 @@ void TextHoverGraphic::setClearance(double isoDistance) {
 void TextHoverGraphic::keepAbove(std::optional<double> stageY) {
     double lift = 0;
     bool isBehind = false;
-    const Rect shown = content().getBounds(&Stage::instance());
+    // Measured only while a bar is up: this runs every frame.
+    const Rect shown = stageY ? content().getBounds(&Stage::instance()) : Rect{};
     if (stageY && shown.height > 0 && content().height() > 0) {
         const double stagePerPixel = shown.height / content().height();
         const double drop = content().y() * stagePerPixel;
