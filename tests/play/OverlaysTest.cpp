@@ -66,10 +66,10 @@ TEST_F(Overlays, TheActionBarNeverCoversTheNameOfALowBuilding) {
         // The bar stays up while the camera moves the building down under it.
         lookAt(pointOf(camp) - Point{0, below});
         run(100);
-        const std::optional<double> barTop = BuildingClickTips::instance().topOnStage(camp);
-        ASSERT_TRUE(barTop);
+        const std::optional<Rect> bar = BuildingClickTips::instance().areaOnStage(camp);
+        ASSERT_TRUE(bar);
         if (nameTag().content().visible()) {
-            EXPECT_LE(nameTag().content().getBounds(&stage()).bottom(), *barTop) << below;
+            EXPECT_LE(nameTag().content().getBounds(&stage()).bottom(), bar->top()) << below;
             wasLifted = wasLifted || nameTag().content().y() < 0;
         } else {
             wasHidden = true;
@@ -77,6 +77,12 @@ TEST_F(Overlays, TheActionBarNeverCoversTheNameOfALowBuilding) {
     }
     EXPECT_TRUE(wasLifted);
     EXPECT_TRUE(wasHidden);
+
+    // Beside the bar, at the same height, the name has nothing to give way to.
+    lookAt(pointOf(camp) - Point{-500, 300});
+    run(100);
+    EXPECT_TRUE(nameTag().content().visible());
+    EXPECT_EQ(nameTag().content().y(), 0);
 
     tapCell(FREE_GROUND);
     run(SECOND);

@@ -130,17 +130,20 @@ void TextHoverGraphic::setClearance(double isoDistance) {
     repositionContentContainer();
 }
 
-void TextHoverGraphic::keepAbove(std::optional<double> stageY) {
+void TextHoverGraphic::keepClearOf(std::optional<Rect> stageArea) {
     double lift = 0;
     bool isBehind = false;
     // Measured only while a bar is up: this runs every frame.
-    const Rect shown = stageY ? content().getBounds(&Stage::instance()) : Rect{};
-    if (stageY && shown.height > 0 && content().height() > 0) {
+    const Rect shown = stageArea ? content().getBounds(&Stage::instance()) : Rect{};
+    const bool isBeside =
+        stageArea && (shown.right() <= stageArea->left() || shown.left() >= stageArea->right());
+    if (stageArea && !isBeside && shown.height > 0 && content().height() > 0) {
+        const double top = stageArea->top();
         const double stagePerPixel = shown.height / content().height();
         const double drop = content().y() * stagePerPixel;
         // Brought up from wholly behind, it would stand over other buildings, far from its own.
-        isBehind = shown.top() - drop >= *stageY;
-        lift = isBehind ? 0 : std::max(0.0, shown.bottom() - drop - *stageY) / stagePerPixel;
+        isBehind = shown.top() - drop >= top;
+        lift = isBehind ? 0 : std::max(0.0, shown.bottom() - drop - top) / stagePerPixel;
     }
     if (content().y() != -lift) {
         content().setY(-lift);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/view/context/IsoOverlaySprite.h"
+#include "platform/display/Geometry.h"
 
 #include <optional>
 #include <string>
@@ -61,9 +62,10 @@ public:
 
     /// How far it stands back along both ground axes, which lifts it on screen over bars.
     void setClearance(double isoDistance);
-    /// Lifts it on screen as far as it takes for its lines to end above that height of the stage,
-    /// or with none lets it down again. Lines that begin below that height are hidden instead.
-    void keepAbove(std::optional<double> stageY);
+    /// Lifts it on screen as far as it takes for its lines to end above that area of the stage,
+    /// where they would meet it, or with none lets it down again. Lines that begin below the
+    /// area's top are hidden instead.
+    void keepClearOf(std::optional<Rect> stageArea);
 
 protected:
     void repositionContentContainer() override;

@@ -100,10 +100,10 @@ void GameIsoStage::keepNameClearOfActionBar() {
         return;
     }
     const auto building = _nameHover->building();
-    const auto barTop = building && _nameHover->isShowing()
-                            ? BuildingClickTips::instance().topOnStage(*building)
-                            : std::nullopt;
-    _nameHover->keepAbove(barTop);
+    const auto bar = building && _nameHover->isShowing()
+                         ? BuildingClickTips::instance().areaOnStage(*building)
+                         : std::nullopt;
+    _nameHover->keepClearOf(bar);
 }
 
 void GameIsoStage::renderFrame() {

@@ -87,12 +87,12 @@ void BuildingClickTips::raise(const Ref<IsoBuilding>& building) {
     }));
 }
 
-std::optional<double> BuildingClickTips::topOnStage(const IsoBuilding& building) const {
+std::optional<Rect> BuildingClickTips::areaOnStage(const IsoBuilding& building) const {
     const bool isComing = _phase == Phase::Rising || _phase == Phase::Up;
     if (!isComing || _shown.lock().get() != &building) {
         return std::nullopt;
     }
-    return _row->getBounds(&Stage::instance()).top();
+    return _row->getBounds(&Stage::instance());
 }
 
 void BuildingClickTips::onSunk() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Scope.h"
+#include "platform/display/Geometry.h"
 
 #include <optional>
 #include <string>
@@ -36,9 +37,9 @@ public:
     void hide(Callback done = {});
 
     bool isShowing() const { return !_wanted.expired(); }
-    /// Where the bar begins on the stage, title included, while it is up or rising for that
+    /// What the bar covers of the stage, title included, while it is up or rising for that
     /// building.
-    std::optional<double> topOnStage(const IsoBuilding& building) const;
+    std::optional<Rect> areaOnStage(const IsoBuilding& building) const;
     /// From left to right; none while the bar is down.
     const std::vector<Ref<Button>>& buttons() const { return _buttons; }
 
